@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QSplitter>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QWidget>
+#include <memory>
+
+#include "platform/LabelButton.h"
+#include "platform/Tagged.h"
+
+class ContentDatabase;
+class ContentQuery;
+class MediaPlayer;
+class RichEdit;
+class TabStrip;
+class TKBoard;
+class QStackedWidget;
+
+// Font kinds of the text views.
+enum FontKind { fkIndoPak = 1, fkUthmani = 2, fkNastaleeq = 3, fkLatin = 4, fkNaskh = 5 };
+// Audio modes (values of iRecitation) and player states (a player's Tag).
+enum RecitationMode { rmBoth = 1, rmRecitation = 2, rmTranslation = 3, rmNone = 4 };
+enum PlayerState { psIdle = 0, psPlaying = 1, psPaused = 2 };
+// Modes of the topic tree (its Tag) and languages of the hadith index (its Tag).
+enum TreeMode { tmCommentary = 0, tmUrdu = 1, tmEnglish = 2 };
+enum IndexLanguage { ilUrdu = 0, ilEnglish = 1 };
+
+// The private message that shows and re-places the main window.
+constexpr int WM_SHOWMAIN = 1025;
+
+// The main window: every control, the reading position and every handler.
+// Each method is defined in the folder of the subsystem that owns it.
+class TfMain : public QWidget {
+    Q_OBJECT
+  public:
+    // Opens the content from `database`; the window stays hidden until the
+    // first show message is taken from the event queue.
+    explicit TfMain(ContentDatabase& database, QWidget* parent = nullptr);
+    ~TfMain() override;
+
+    // ---- controls -------------------------------------------------------------
+    TabStrip* PageControl1 = nullptr;
+    QStackedWidget* Pages = nullptr;
+    QWidget* TabSheet1 = nullptr;  // "Recitation"
+    QWidget* TabSheet2 = nullptr;  // "Search"
+    QWidget* TabSheet3 = nullptr;  // "Topics"
+    QWidget* TabSheet4 = nullptr;  // "The Way"
+    Tagged<QLineEdit>* txtInfo = nullptr;
+
+    // Reading page, right side.
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel9 = nullptr;
+    QWidget* Panel10 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QListWidget* lstAyah = nullptr;
+    Tagged<QListWidget>* lstSRaku = nullptr;
+    Tagged<QTreeWidget>* lvSurah = nullptr;
+    QWidget* Panel8 = nullptr;
+    QWidget* Panel7 = nullptr;
+    Tagged<QListWidget>* lstPRaku = nullptr;
+    Tagged<QTreeWidget>* lvPara = nullptr;
+    QWidget* Panel11 = nullptr;
+    QComboBox* cbTrans = nullptr;
+    QComboBox* cbArabic = nullptr;
+    QSlider* mpVolume = nullptr;
+    QSlider* trkTrans = nullptr;
+    QSlider* trkAyah = nullptr;
+    QCheckBox* chkPagedView = nullptr;
+    QCheckBox* chkRecitation = nullptr;
+    QCheckBox* chkTranslation = nullptr;
+    LabelButton* lblPPage = nullptr;
+    LabelButton* lblNPage = nullptr;
+    LabelButton* lblStart = nullptr;
+    LabelButton* lblPause = nullptr;
+    LabelButton* lblExit = nullptr;
+    // Reading page, left side.
+    QSplitter* Splitter1 = nullptr;  // between the right panel and the views
+    QWidget* Panel2 = nullptr;
+    QSplitter* Splitter2 = nullptr;  // between the three views
+    QWidget* Panel5 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QWidget* Panel3 = nullptr;
+    RichEdit* richAyah = nullptr;
+    RichEdit* richTrans = nullptr;
+    RichEdit* richTafseer = nullptr;
+
+    // Search page.
+    QWidget* Panel6 = nullptr;
+    QSplitter* Splitter4 = nullptr;
+    QWidget* Panel14 = nullptr;
+    QSplitter* Splitter6 = nullptr;
+    RichEdit* richSearch = nullptr;
+    RichEdit* richsTrans = nullptr;
+    QWidget* Panel13 = nullptr;
+    LabelButton* lblPrevious = nullptr;
+    LabelButton* lblInfo = nullptr;
+    LabelButton* lblNext = nullptr;
+    TKBoard* KBoard = nullptr;
+
+    // Topics page.
+    QWidget* Panel15 = nullptr;
+    QSplitter* Splitter5 = nullptr;
+    Tagged<QTreeWidget>* tvTopics = nullptr;
+    QSlider* trkTopic = nullptr;
+    QLabel* Label10 = nullptr;
+    QListWidget* lstTopics = nullptr;
+    QWidget* Panel16 = nullptr;
+    RichEdit* richTopic = nullptr;
+
+    // The Way page.
+    QWidget* Panel17 = nullptr;
+    QSplitter* Splitter7 = nullptr;
+    RichEdit* richHadith = nullptr;
+    QWidget* Panel12 = nullptr;
+    Tagged<QListWidget>* lstIndex = nullptr;
+    QSlider* trkIndex = nullptr;
+    QWidget* Panel18 = nullptr;
+    LabelButton* lblUrdu = nullptr;
+    LabelButton* lblEnglish = nullptr;
+
+    // Players and the content.
+    MediaPlayer* mp1 = nullptr;
+    MediaPlayer* mp2 = nullptr;
+    ContentDatabase& ABSDatabase1;
+    std::unique_ptr<ContentQuery> ABSQuery1;
+
+    // ---- reading position and settings ---------------------------------------
+    int iSurah = 1;
+    int iAyah = 1;
+    int iPara = 0;
+    int iRecitation = rmBoth;
+    int iTrans = 0;
+    int iScript = 0;
+    int iVolume = 500;
+    int iZoomAyah = 100;
+    int iZoomTrans = 100;
+    int iPagedView = 1;
+    int iArabicSurah = 0;
+    int iAudioSurah = 0;
+    int iPageFrom = 0;
+    int iPageTo = 0;
+    int iPageNo = -1;
+    bool bRecitationAudio = false;
+    bool bTransAudio = false;
+    bool bSurahChanged = false;
+    QString sAyahFilter;
+    QStringList SearchWords;
+
+    // ---- shell ----------------------------------------------------------------
+    void FormCreate();
+    void FormDestroy();
+    void ShowMain();  // the show message
+    void LoadSettings();
+    void SaveSettings();
+    void BeginWait();
+    void EndWait();
+    void TabSheet1Show();
+    void lblExitClick();
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateControls();
+    void CreateReadingPage();
+    void CreateSearchPage();
+    void CreateTopicsPage();
+    void CreateWayPage();
+    void ScaleControls();
+    void CheckAudioFolders();
+    void LoadingSequence();
+    void ApplyStartPositions();
+    void ShowPage(int index);
+
+    bool destroyed_ = false;
+};
+
+extern TfMain* fMain;
