@@ -157,7 +157,8 @@ class TfMain : public QWidget {
     // ---- shell ----------------------------------------------------------------
     void FormCreate();
     void FormDestroy();
-    void ShowMain();  // the show message
+    void ShowMain();      // handles the show message
+    void PostShowMain();  // posts the show message
     void LoadSettings();
     void SaveSettings();
     void BeginWait();
@@ -168,6 +169,7 @@ class TfMain : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void CreateControls();
@@ -178,8 +180,11 @@ class TfMain : public QWidget {
     void ScaleControls();
     void CheckAudioFolders();
     void LoadingSequence();
+    void ClampPosition();
     void ApplyStartPositions();
     void ShowPage(int index);
+    void PlaceInfoLine(const QRect& tab);
+    void HoverColour(LabelButton* button, bool over);
 
     bool destroyed_ = false;
 };

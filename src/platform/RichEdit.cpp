@@ -1,0 +1,5 @@
+#include "platform/RichEdit.h"
+
+RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+}
