@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "content/ContentDatabase.h"
+#include "platform/MessageBox.h"
+#include "shell/Main.h"
+
+// A main window over the content built from the npm sources, with its settings in a
+// temporary folder and its message boxes recorded instead of shown.
+class MainWindowFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        SetMessageHook(
+            [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); });
+        database.OpenFile(QStringLiteral(ZIRVAN_CONTENT_DB));
+    }
+
+    void TearDown() override {
+        window.reset();
+        SetMessageHook({});
+    }
+
+    // Writes the settings file before the window reads it.
+    void StoreSettings(std::initializer_list<std::pair<const char*, QVariant>> values) {
+        QSettings store(QStringLiteral("Zirvan"), QStringLiteral("ZirvanV2"));
+        for (const auto& [name, value] : values) {
+            store.setValue(name, value);
+        }
+    }
+
+    QSettings::SettingsMap StoredSettings() {
+        QSettings store(QStringLiteral("Zirvan"), QStringLiteral("ZirvanV2"));
+        QSettings::SettingsMap map;
+        for (const QString& key : store.allKeys()) {
+            map[key] = store.value(key);
+        }
+        return map;
+    }
+
+    TfMain& Open() {
+        window = std::make_unique<TfMain>(database);
+        return *window;
+    }
+
+    QTemporaryDir settingsDir;
+    ContentDatabase database;
+    std::unique_ptr<TfMain> window;
+    std::vector<QString> messages;
+};

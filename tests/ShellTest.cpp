@@ -1,0 +1,135 @@
+#include <QDir>
+#include <QHeaderView>
+#include <QTemporaryDir>
+
+#include "MainWindowFixture.h"
+#include "platform/RichEdit.h"
+#include "platform/TabStrip.h"
+#include "shell/Scale.h"
+
+namespace {
+
+struct FactorsGuard {
+    explicit FactorsGuard(int width, int height) {
+        const ScaleFactors f = ComputeScale(width, height);
+        ScaleX = f.x;
+        ScaleY = f.y;
+        ScaleFont = f.font;
+    }
+    ~FactorsGuard() { ScaleX = ScaleY = ScaleFont = 1.0f; }
+};
+
+}  // namespace
+
+using ShellTest = MainWindowFixture;
+
+TEST_F(ShellTest, FirstRunWritesDefaultsAndStartsWithHalfVolume) {
+    TfMain& main = Open();
+    EXPECT_EQ(main.iVolume, 500);
+    EXPECT_EQ(main.mpVolume->value(), 500);
+    EXPECT_EQ(main.iSurah, 1);
+    EXPECT_EQ(main.iAyah, 1);
+    EXPECT_TRUE(main.chkPagedView->isChecked());
+    EXPECT_TRUE(main.chkRecitation->isChecked());
+    EXPECT_TRUE(main.chkTranslation->isChecked());
+    const auto stored = StoredSettings();
+    EXPECT_EQ(stored.value("iVolume").toInt(), 1000);
+    EXPECT_EQ(stored.size(), 9);
+    window.reset();
+    EXPECT_EQ(StoredSettings().value("iVolume").toInt(), 500);
+}
+
+TEST_F(ShellTest, SettingsSurviveARestart) {
+    TfMain& main = Open();
+    main.iSurah = 18;
+    main.iAyah = 10;
+    main.iTrans = 2;
+    main.iRecitation = rmTranslation;
+    main.trkTrans->setValue(150);
+    main.iZoomTrans = 150;
+    window.reset();
+    TfMain& again = Open();
+    EXPECT_EQ(again.iSurah, 18);
+    EXPECT_EQ(again.iAyah, 10);
+    EXPECT_EQ(again.iTrans, 2);
+    EXPECT_EQ(again.cbTrans->currentIndex(), 2);
+    EXPECT_EQ(again.trkTrans->value(), 150);
+    EXPECT_FALSE(again.chkRecitation->isChecked());
+    EXPECT_TRUE(again.chkTranslation->isChecked());
+}
+
+TEST_F(ShellTest, MalformedValuesFallBackOneByOneAndTheSaveRepairsThem) {
+    StoreSettings({{"iVolume", "loud"},
+                   {"iSurah", 300},
+                   {"iAyah", 5},
+                   {"iRecitation", 7},
+                   {"iTrans", 1},
+                   {"iScript", 1},
+                   {"iZoomAyah", 120},
+                   {"iPagedView", 0}});
+    TfMain& main = Open();
+    EXPECT_EQ(main.iVolume, 500);
+    EXPECT_EQ(main.iSurah, 1);
+    EXPECT_EQ(main.iAyah, 5);
+    EXPECT_EQ(main.iTrans, 1);
+    EXPECT_EQ(main.iScript, 1);
+    EXPECT_EQ(main.iZoomAyah, 120);
+    EXPECT_EQ(main.iZoomTrans, 100);  // missing
+    EXPECT_EQ(main.iPagedView, 0);
+    EXPECT_FALSE(main.chkRecitation->isChecked());  // a mode of 7 leaves the boxes as designed
+    EXPECT_FALSE(main.chkTranslation->isChecked());
+    window.reset();
+    const auto stored = StoredSettings();
+    EXPECT_EQ(stored.value("iVolume").toInt(), 500);
+    EXPECT_EQ(stored.value("iSurah").toInt(), 1);
+    EXPECT_EQ(stored.value("iZoomTrans").toInt(), 100);
+}
+
+TEST_F(ShellTest, AStoredAyahBeyondTheSurahIsBroughtIntoRange) {
+    StoreSettings({{"iSurah", 1}, {"iAyah", 300}});
+    EXPECT_EQ(Open().iAyah, 7);
+}
+
+TEST_F(ShellTest, MissingAudioFoldersAreReportedRecitationFirst) {
+    QTemporaryDir empty;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    TfMain& main = Open();
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(main.bRecitationAudio);
+    EXPECT_FALSE(main.bTransAudio);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].startsWith("Recitation is not abvailable"));
+    EXPECT_TRUE(messages[1].startsWith("Urdu translation is not abvailable"));
+}
+
+TEST_F(ShellTest, ControlsAreScaledForTheDesktop) {
+    FactorsGuard hd(1920, 1080);
+    TfMain& main = Open();
+    EXPECT_EQ(main.lvSurah->font().pointSize(), 20);
+    EXPECT_EQ(main.richTrans->font().pointSize(), 29);
+    EXPECT_EQ(main.Panel9->height(), Scaled(325, ScaleY));
+    EXPECT_EQ(main.lvSurah->header()->sectionSize(1), Scaled(62, ScaleX));
+    EXPECT_EQ(main.lvPara->header()->sectionSize(3), 0);
+    EXPECT_EQ(main.lblNPage->geometry(), QRect(Scaled(222, ScaleX), Scaled(55, ScaleY),
+                                               Scaled(21, ScaleX), Scaled(17, ScaleY)));
+    EXPECT_EQ(main.tvTopics->font().pixelSize(), 54);
+}
+
+TEST_F(ShellTest, WaitBracketDisablesTheWindowAndAlwaysEnablesItAgain) {
+    TfMain& main = Open();
+    main.BeginWait();
+    EXPECT_FALSE(main.isEnabled());
+    main.EndWait();
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(ShellTest, TheFourPagesHaveTheirCaptions) {
+    TfMain& main = Open();
+    QStringList captions;
+    for (int i = 0; i < main.PageControl1->count(); ++i) {
+        captions << main.PageControl1->tabText(i);
+    }
+    EXPECT_EQ(captions, (QStringList{"Recitation", "Search", "Topics", "The Way"}));
+    EXPECT_EQ(main.windowTitle(), "Zirvan V2");
+}
