@@ -24,5 +24,7 @@ CREATE INDEX i_tafseer_ayah ON t_tafseer (AyahID);
 -- What the content was built from: one row per source, and the caption the reader
 -- shows for it (the translation chooser, the topic list).
 -- Slot names: 'UT1', 'UT', 'ET', 'ET1', 'tafseer', 'about1', 'about2', 'about3',
--- 'topic', 'utopic', 'hadith', 'smarker', 'umarker', 'arabic', 'indopak'.
+-- 'topic', 'utopic', 'hadith', 'smarker', 'umarker', 'arabic', 'indopak', 'structure'
+-- (surah, para and ruku lists). A translation slot without a row has no text: the
+-- reader's chooser disables it.
 CREATE TABLE t_source (Slot TEXT PRIMARY KEY, Caption TEXT, Credit TEXT, Licence TEXT);

@@ -1,26 +1,42 @@
-#include <sqlite3.h>
+#include "BuildDatabase.h"
+#include "BuildError.h"
+#include "Credits.h"
+#include "NpmContent.h"
+#include "Options.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QElapsedTimer>
 #include <cstdio>
 
-// First stage: writes the empty schema.
+namespace {
+
+void PrintSummary(const TableRows& rows, const Content& content, const QString& out, qint64 ms) {
+    std::printf("zirvan-content: wrote %s in %.1f s\n", qPrintable(out), ms / 1000.0);
+    for (const auto& [table, count] : rows) {
+        std::printf("  %-11s %6d rows\n", qPrintable(table), count);
+    }
+    std::printf("sources:\n");
+    for (const SourceRow& s : content.sources) {
+        std::printf("  %-9s %s\n", qPrintable(s.Slot), qPrintable(s.Caption));
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int outAt = args.indexOf("--out");
-    if (outAt < 0 || outAt + 1 >= args.size()) {
-        std::fprintf(stderr, "usage: zirvan-content --npm DIR --out FILE\n");
-        return 2;
-    }
-    QFile::remove(args[outAt + 1]);
-    QFile schema(ZIRVAN_SCHEMA_FILE);
-    if (!schema.open(QIODevice::ReadOnly)) {
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        const Options options = ParseOptions(app.arguments().mid(1));
+        const QuranMeta meta = ReadQuranMeta(options.npmDir + "/quran-meta");
+        Content content = BuildNpmContent(ReadQuranJson(options.npmDir + "/quran-json"), meta);
+        WriteAbout(content);
+        const TableRows rows = BuildDatabase(content, meta, options.outPath);
+        PrintSummary(rows, content, options.outPath, timer.elapsed());
+        return 0;
+    } catch (const BuildError& e) {
+        std::fprintf(stderr, "zirvan-content: %s\n", e.what());
         return 1;
     }
-    sqlite3* db = nullptr;
-    sqlite3_open(args[outAt + 1].toUtf8().constData(), &db);
-    const int rc = sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return rc == SQLITE_OK ? 0 : 1;
 }

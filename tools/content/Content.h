@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The content in memory, one struct per table row, before it is written.
+
+struct SurahRow {
+    int SurahID = 0;
+    int Ayah = 0;  // number of ayahs
+    int Raku = 0;  // number of rukus
+    QString Nazool;
+    QString SurahNameU;
+    QString SurahIntro;
+    QString SurahNameE;
+};
+
+struct ParaRow {
+    int ParaID = 0;
+    QString ParaName;
+    int SurahNo = 0;
+    int AyahNo = 0;
+    int Raku = 0;  // rukus that begin in this para
+};
+
+struct AyahRow {
+    int AyahID = 0;
+    int SurahID = 0;
+    int AyahNo = 0;
+    QString Ayah;
+    QString Ayah1;
+    QString Ayah1Simple;
+    QString UT;
+    QString UT1;
+    QString ET;
+    QString ET1;
+    int SMarker = 0;
+    int UMarker = 0;
+    int RakuID = 0;
+    int PRakuID = 0;
+    int ParaID = 0;
+    int ParaRaku = 0;
+};
+
+// What a part of the content was built from, named for the reader (t_source).
+struct SourceRow {
+    QString Slot;
+    QString Caption;
+    QString Credit;
+    QString Licence;
+};
+
+struct Content {
+    std::vector<SurahRow> surahs;
+    std::vector<ParaRow> paras;
+    std::vector<AyahRow> ayahs;
+    std::vector<SourceRow> sources;
+    QString about[3];  // AboutID 1 to 3
+};
