@@ -1,5 +1,322 @@
 #include "platform/RichEdit.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <algorithm>
+
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
+    setUndoRedoEnabled(false);
+    // A fixed scroll bar keeps the text width steady, so a long paragraph is not laid
+    // out again when the bar would appear or disappear.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(0);
+    basePointSize_ = font().pointSizeF();
+    direction_ = layoutDirection();
+    ApplyDirection();
+}
+
+// ---- whole text ----------------------------------------------------------------
+
+void RichEdit::Clear() {
+    setExtraSelections({});
+    // A cleared document restarts its change bookkeeping: changes pending in an open
+    // batch are laid out first, so the batch ends with a consistent range.
+    if (updateDepth_ > 0) {
+        batch_.endEditBlock();
+    }
+    document()->clear();
+    if (updateDepth_ > 0) {
+        batch_ = QTextCursor(document());
+        batch_.beginEditBlock();
+    }
+    ApplyInsets();
+    ApplyDirection();
+}
+
+void RichEdit::SetText(const QString& text) {
+    Clear();
+    QTextCursor cursor(document());
+    cursor.insertText(text);
+}
+
+void RichEdit::AddLine(const QString& line) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (CharCount() > 0 || document()->blockCount() > 1) {
+        cursor.insertBlock();
+    }
+    cursor.insertText(line);
+}
+
+QString RichEdit::Text() const {
+    QString text;
+    text.reserve(TextLength());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin()) {
+            text += QStringLiteral("\r\n");
+        }
+        text += block.text();
+    }
+    return text;
+}
+
+int RichEdit::TextLength() const {
+    return CharCount() + document()->blockCount() - 1;
+}
+
+int RichEdit::CharCount() const {
+    return document()->characterCount() - 1;
+}
+
+int RichEdit::Find(const QString& what, int start, int length) const {
+    const int count = CharCount();
+    start = std::max(start, 0);
+    if (what.isEmpty() || start >= count) {
+        return -1;
+    }
+    const int end = length < 0 ? count : std::min<qint64>(qint64(start) + length, count);
+    const QTextCursor hit = document()->find(what, start, QTextDocument::FindCaseSensitively);
+    if (hit.isNull() || hit.selectionEnd() > end) {
+        return -1;
+    }
+    return hit.selectionStart();
+}
+
+// ---- display lines -------------------------------------------------------------
+
+void RichEdit::EnsureLayout() const {
+    auto* self = const_cast<RichEdit*>(this);
+    if (updateDepth_ > 0) {
+        self->batch_.endEditBlock();
+        self->batch_.beginEditBlock();
+    }
+    // A widget that was never shown has not yet placed its viewport nor given the
+    // document its width: deliver the pending resizes now, as showing it would.
+    for (QWidget* widget : {static_cast<QWidget*>(self), viewport()}) {
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            QResizeEvent resize(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resize);
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+    }
+    document()->documentLayout()->documentSize();
+    // The document counts display lines through each block's line count, which only
+    // the block's layout knows.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        block.setLineCount(std::max(block.layout()->lineCount(), 1));
+    }
+}
+
+int RichEdit::LineFromChar(int position) const {
+    EnsureLayout();
+    position = std::clamp(position, 0, CharCount());
+    const QTextBlock block = document()->findBlock(position);
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+}
+
+int RichEdit::LineIndex(int line) const {
+    if (line < 0) {
+        line = LineFromChar(textCursor().position());
+    }
+    EnsureLayout();
+    const QTextBlock block = document()->findBlockByLineNumber(line);
+    if (!block.isValid() || line >= document()->lineCount()) {
+        return -1;
+    }
+    return block.position() + block.layout()->lineAt(line - block.firstLineNumber()).textStart();
+}
+
+int RichEdit::LineCount() const {
+    EnsureLayout();
+    return document()->lineCount();
+}
+
+// ---- selection and formats ------------------------------------------------------
+
+void RichEdit::SetSelection(int start, int length) {
+    QTextCursor cursor = textCursor();
+    if (start < 0) {
+        cursor.clearSelection();
+    } else {
+        const int count = CharCount();
+        const int anchor = std::min(start, count);
+        cursor.setPosition(anchor);
+        cursor.setPosition(std::clamp<qint64>(qint64(anchor) + length, 0, count),
+                           QTextCursor::KeepAnchor);
+    }
+    setTextCursor(cursor);
+}
+
+int RichEdit::SelStart() const {
+    return textCursor().selectionStart();
+}
+
+int RichEdit::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichEdit::SetSelColor(const QColor& color) {
+    QTextCharFormat format;
+    format.setForeground(color);
+    mergeCurrentCharFormat(format);
+}
+
+void RichEdit::SetSelFace(const QString& face) {
+    QTextCharFormat format;
+    format.setFontFamilies({face});
+    mergeCurrentCharFormat(format);
+}
+
+void RichEdit::SetAllFormat(const QString& face, double pointSize) {
+    basePointSize_ = pointSize;
+    QTextCharFormat format;
+    format.setFontFamilies({face});
+    format.setFontPointSize(pointSize * zoom_);
+    WholeText().mergeCharFormat(format);
+}
+
+double RichEdit::BasePointSize() const {
+    return basePointSize_;
+}
+
+QTextCursor RichEdit::WholeText() const {
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    return cursor;
+}
+
+void RichEdit::SetHighlight(int start, int length, const QColor& color) {
+    const int count = CharCount();
+    const int from = std::clamp(start, 0, count);
+    const int to = std::clamp<qint64>(qint64(start) + length, 0, count);
+    if (from == to) {
+        setExtraSelections({});
+        return;
+    }
+    ExtraSelection highlight;
+    highlight.cursor = QTextCursor(document());
+    highlight.cursor.setPosition(from);
+    highlight.cursor.setPosition(to, QTextCursor::KeepAnchor);
+    highlight.format.setForeground(color);
+    setExtraSelections({highlight});
+}
+
+// ---- zoom ------------------------------------------------------------------------
+
+void RichEdit::SetZoom(int numerator, int denominator) {
+    double factor = 1.0;
+    if (numerator != 0 || denominator != 0) {
+        if (numerator <= 0 || denominator <= 0) {
+            return;
+        }
+        factor = double(numerator) / denominator;
+        if (factor < 1.0 / 64 || factor > 64) {
+            return;
+        }
+    }
+    if (factor == zoom_) {
+        return;
+    }
+    zoom_ = factor;
+    ApplyPointSize(basePointSize_ * zoom_);
+}
+
+double RichEdit::ZoomFactor() const {
+    return zoom_;
+}
+
+void RichEdit::ApplyPointSize(double pointSize) {
+    QTextCharFormat format;
+    format.setFontPointSize(pointSize);
+    WholeText().mergeCharFormat(format);
+}
+
+// ---- formatting rectangle --------------------------------------------------------
+
+QRect RichEdit::FormatRect() const {
+    EnsureLayout();
+    return QRect(QPoint(0, 0), viewport()->size()).marginsRemoved(insets_);
+}
+
+void RichEdit::SetFormatRect(const QRect& rect) {
+    EnsureLayout();
+    const QRect full(QPoint(0, 0), viewport()->size());
+    insets_ = QMargins(std::max(rect.left() - full.left(), 0), std::max(rect.top() - full.top(), 0),
+                       std::max(full.right() - rect.right(), 0),
+                       std::max(full.bottom() - rect.bottom(), 0));
+    ApplyInsets();
+}
+
+void RichEdit::ApplyInsets() {
+    QTextFrame* root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    if (format.leftMargin() == insets_.left() && format.topMargin() == insets_.top() &&
+        format.rightMargin() == insets_.right() && format.bottomMargin() == insets_.bottom()) {
+        return;
+    }
+    format.setLeftMargin(insets_.left());
+    format.setTopMargin(insets_.top());
+    format.setRightMargin(insets_.right());
+    format.setBottomMargin(insets_.bottom());
+    root->setFrameFormat(format);
+}
+
+// ---- reading direction -----------------------------------------------------------
+
+void RichEdit::SetDirection(Qt::LayoutDirection direction) {
+    if (direction == direction_) {
+        return;
+    }
+    direction_ = direction;
+    setLayoutDirection(direction);
+    ApplyDirection();
+}
+
+Qt::LayoutDirection RichEdit::Direction() const {
+    return direction_;
+}
+
+void RichEdit::ApplyDirection() {
+    QTextBlockFormat format;
+    format.setLayoutDirection(direction_);
+    WholeText().mergeBlockFormat(format);
+}
+
+void RichEdit::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    // A direction taken over from the parent applies to the text as well.
+    if (event->type() == QEvent::LayoutDirectionChange && layoutDirection() != direction_) {
+        direction_ = layoutDirection();
+        ApplyDirection();
+    }
+}
+
+// ---- batch update ----------------------------------------------------------------
+
+void RichEdit::BeginUpdate() {
+    if (updateDepth_++ > 0) {
+        return;
+    }
+    setUpdatesEnabled(false);
+    batch_ = QTextCursor(document());
+    batch_.beginEditBlock();
+}
+
+void RichEdit::EndUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0) {
+        return;
+    }
+    batch_.endEditBlock();
+    batch_ = QTextCursor();
+    setUpdatesEnabled(true);
 }

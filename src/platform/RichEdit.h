@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QRect>
 #include <QString>
+#include <QTextCursor>
 #include <QTextEdit>
 
 // The rich edit control of the reader's text views, on QTextEdit.
@@ -11,6 +13,9 @@
 // TextLength() is the length the text getter reports, with every paragraph
 // break counted as two characters. Carriage returns and line feeds in inserted
 // text become paragraph breaks. Display lines are the wrapped lines of the layout.
+//
+// The control is read-only for the user; only code changes its text. The document
+// keeps no undo history: the moving highlight is an extra selection, not a format.
 class RichEdit : public QTextEdit {
     Q_OBJECT
   public:
@@ -24,33 +29,39 @@ class RichEdit : public QTextEdit {
     void AddLine(const QString& line);  // a new paragraph at the end
     QString Text() const;               // paragraphs joined by "\r\n"
     int TextLength() const;             // length of Text()
+    int CharCount() const;              // number of character positions
 
     // Forward, case-sensitive find over [start, start + length), clamped to the text.
     // Returns the position of the first hit or -1.
     int Find(const QString& what, int start, int length) const;
 
-    // Display lines.
+    // Display lines. LineIndex of a line past the last returns -1; a negative line
+    // means the line of the caret.
     int LineFromChar(int position) const;
     int LineIndex(int line) const;
+    int LineCount() const;
 
-    // Selection and formatting of the document itself.
+    // Selection and formatting of the document itself. A negative start removes the
+    // selection and leaves the caret where it is; a start past the end puts the caret
+    // at the end.
     void SetSelection(int start, int length);
     int SelStart() const;
     int SelLength() const;
     void SetSelColor(const QColor& color);
     void SetSelFace(const QString& face);
     void SetAllFormat(const QString& face, double pointSize);  // face and size only
+    double BasePointSize() const;                              // the size last set, before zoom
 
     // The moving highlight: an extra selection, replaced at each call; never touches the
     // document, its formats or its undo history. An empty range removes it.
     void SetHighlight(int start, int length, const QColor& color);
 
     // Zoom ratio: numerator/denominator; 0/0 switches zoom off; a ratio the control
-    // does not accept (numerator 0 with a denominator) is ignored.
+    // does not accept (numerator 0 with a denominator, a ratio outside 1/64..64) is ignored.
     void SetZoom(int numerator, int denominator);
     double ZoomFactor() const;
 
-    // Formatting rectangle: the text area inside the control.
+    // Formatting rectangle: the text area inside the control, in viewport coordinates.
     QRect FormatRect() const;
     void SetFormatRect(const QRect& rect);
 
@@ -62,4 +73,21 @@ class RichEdit : public QTextEdit {
     // Batch update: one edit block with repainting suspended. Calls may nest.
     void BeginUpdate();
     void EndUpdate();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QTextCursor WholeText() const;
+    void ApplyPointSize(double pointSize);
+    void ApplyDirection();
+    void ApplyInsets();
+    void EnsureLayout() const;
+
+    double basePointSize_ = 0;
+    double zoom_ = 1.0;
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    QMargins insets_;  // of the formatting rectangle from the viewport's edges
+    int updateDepth_ = 0;
+    QTextCursor batch_;
 };

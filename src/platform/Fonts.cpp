@@ -1,0 +1,75 @@
+#include "platform/Fonts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QList>
+
+namespace {
+
+struct FaceSource {
+    const QString& face;
+    QString file;       // the program's own font file; empty for a system font
+    QString installed;  // the installed family used when the file is absent
+};
+
+// Nastaliq faces are drawn with misplaced glyphs by Qt's text layout, so the
+// Nastaleeq face falls back to a Naskh font.
+const QList<FaceSource>& Sources() {
+    static const QList<FaceSource> sources = {
+        {FaceNaskh, QStringLiteral("Nafees Naskh.ttf"), QStringLiteral("Nafees Web Naskh")},
+        {FaceIndoPak, QStringLiteral("qalamrez.ttf"), QStringLiteral("PakType Naskh Basic")},
+        {FaceNastaleeq, QStringLiteral("Darvel Nastaleeq.ttf"), QStringLiteral("Nafees Web Naskh")},
+        {FaceUthmani, QStringLiteral("me_quran.ttf"), QStringLiteral("Amiri Quran")},
+        {FaceLatin, QString(), QStringLiteral("DejaVu Sans")},
+    };
+    return sources;
+}
+
+QList<int> registeredIds;
+
+// Registers `path` and returns the family it provides, or an empty string.
+QString AddFontFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return {};
+    }
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) {
+        return {};
+    }
+    registeredIds.append(id);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+}  // namespace
+
+void RegisterFonts(const QString& folder) {
+    const QDir dir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
+    for (const FaceSource& source : Sources()) {
+        QString family;
+        if (!source.file.isEmpty()) {
+            family = AddFontFile(dir.filePath(source.file));
+        } else if (QFontDatabase::hasFamily(source.face)) {
+            family = source.face;
+        }
+        if (family.isEmpty()) {
+            family = source.installed;
+        }
+        if (family != source.face) {
+            QFont::insertSubstitution(source.face, family);
+        }
+    }
+}
+
+void RemoveFonts() {
+    for (int id : std::as_const(registeredIds)) {
+        QFontDatabase::removeApplicationFont(id);
+    }
+    registeredIds.clear();
+    for (const FaceSource& source : Sources()) {
+        QFont::removeSubstitutions(source.face);
+    }
+}
