@@ -46,7 +46,12 @@ class MainWindowFixture : public ::testing::Test {
         return map;
     }
 
+    // A window closes the content at its end, so each new window opens it again.
     TfMain& Open() {
+        window.reset();
+        if (!database.IsOpen()) {
+            database.OpenFile(QStringLiteral(ZIRVAN_CONTENT_DB));
+        }
         window = std::make_unique<TfMain>(database);
         return *window;
     }

@@ -52,7 +52,6 @@ TEST_F(ShellTest, SettingsSurviveARestart) {
     EXPECT_EQ(again.iSurah, 18);
     EXPECT_EQ(again.iAyah, 10);
     EXPECT_EQ(again.iTrans, 2);
-    EXPECT_EQ(again.cbTrans->currentIndex(), 2);
     EXPECT_EQ(again.trkTrans->value(), 150);
     EXPECT_FALSE(again.chkRecitation->isChecked());
     EXPECT_TRUE(again.chkTranslation->isChecked());

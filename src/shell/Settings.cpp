@@ -19,7 +19,7 @@ constexpr int kAny = 0x7FFFFFFF;
 const SettingField kFields[] = {
     {"iVolume", &TfMain::iVolume, 1000, 500, 0, 1000},
     {"iSurah", &TfMain::iSurah, 1, 1, 1, 114},
-    {"iAyah", &TfMain::iAyah, 1, 1, 1, 286},
+    {"iAyah", &TfMain::iAyah, 1, 1, 1, kAny},
     {"iRecitation", &TfMain::iRecitation, 1, 1, -kAny, kAny},
     {"iTrans", &TfMain::iTrans, 0, 0, 0, 3},
     {"iScript", &TfMain::iScript, 0, 0, 0, 1},
