@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QList>
 
+#include "platform/NastaliqFont.h"
+
 namespace {
 
 struct FaceSource {
@@ -15,8 +17,8 @@ struct FaceSource {
     QString installed;  // the installed family used when the file is absent
 };
 
-// Nastaliq faces are drawn with misplaced glyphs by Qt's text layout, so the
-// Nastaleeq face falls back to a Naskh font.
+// The Nastaleeq face resolves to Noto Nastaliq Urdu, loaded with design anchors
+// (see NastaliqFont.h); only when that font cannot be had does it fall back to Naskh.
 const QList<FaceSource>& Sources() {
     static const QList<FaceSource> sources = {
         {FaceNaskh, QStringLiteral("Nafees Naskh.ttf"), QStringLiteral("Nafees Web Naskh")},
@@ -29,6 +31,15 @@ const QList<FaceSource>& Sources() {
 }
 
 QList<int> registeredIds;
+
+// The Nastaleeq face: its own file or Noto Nastaliq Urdu, both with design anchors.
+QString AddNastaliq(const QString& path) {
+    QString error;
+    if (QFileInfo::exists(path) && RegisterWithDesignAnchors(path, FaceNastaleeq, &error)) {
+        return FaceNastaleeq;
+    }
+    return RegisterNastaliqFont(&error) ? NastaliqFamily : QString();
+}
 
 // Registers `path` and returns the family it provides, or an empty string.
 QString AddFontFile(const QString& path) {
@@ -50,7 +61,9 @@ void RegisterFonts(const QString& folder) {
     const QDir dir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
     for (const FaceSource& source : Sources()) {
         QString family;
-        if (!source.file.isEmpty()) {
+        if (&source.face == &FaceNastaleeq) {
+            family = AddNastaliq(dir.filePath(source.file));
+        } else if (!source.file.isEmpty()) {
             family = AddFontFile(dir.filePath(source.file));
         } else if (QFontDatabase::hasFamily(source.face)) {
             family = source.face;

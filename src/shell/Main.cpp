@@ -13,6 +13,7 @@
 #include "content/ContentDatabase.h"
 #include "content/ContentQuery.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
@@ -78,6 +79,7 @@ void TfMain::moveEvent(QMoveEvent* event) {
 // B: the creation sequence.
 void TfMain::FormCreate() {
     PlayStartSound();
+    RegisterFonts();
     lvSurah->setLayoutDirection(Qt::RightToLeft);
     lvPara->setLayoutDirection(Qt::RightToLeft);
     tvTopics->setLayoutDirection(Qt::RightToLeft);
@@ -183,6 +185,7 @@ void TfMain::FormDestroy() {
     }
     destroyed_ = true;
     SaveSettings();
+    RemoveFonts();
     SearchWords.clear();
     ABSQuery1->Close();
     ABSDatabase1.Close();

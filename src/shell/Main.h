@@ -154,7 +154,7 @@ class TfMain : public QWidget {
     QString sAyahFilter;
     QStringList SearchWords;
 
-    // ---- shell ----------------------------------------------------------------
+    // ---- shell (src/shell) ------------------------------------------------------
     void FormCreate();
     void FormDestroy();
     void ShowMain();      // handles the show message
@@ -166,7 +166,87 @@ class TfMain : public QWidget {
     void TabSheet1Show();
     void lblExitClick();
 
-  protected:
+    // ---- index lists and go-to operations (src/navigation) ----------------------
+    void LoadSurahList();
+    void LoadParaList();
+    void LoadAyahRakuLists();
+    void SyncPosition();
+    void lvSurahExit();
+    void lvParaExit();
+    void RefreshViews();
+    void GoToSurah();
+    void GoToPara();
+    void GoToParaRaku();
+    void MoveToAyah(int ayah);
+    void PlayCurrentAyah();
+    bool AudioOn() const;
+    bool PlayerOpen() const;
+    void lvSurahDblClick();
+    void lstAyahDblClick();
+    void lstSRakuDblClick();
+    void lstPRakuDblClick();
+    void lvParaDblClick();
+
+    // ---- text views and page buttons (src/views) ---------------------------------
+    void ShowArabicText();
+    void ComputePage();
+    void HighlightArabicAyah();
+    void ShowTranslation();
+    void HighlightTransAyah();
+    void ShowTafseer();
+    void cbArabicSelect();
+    void chkPagedViewMouseUp();
+    void trkAyahChange();
+    void cbTransSelect();
+    void trkTransChange();
+    void lblPPageClick();
+    void lblNPageClick();
+
+    // ---- recitation (src/recitation) ---------------------------------------------
+    void OpenSurahAudio();
+    void PlayRecitationAyah();
+    void PlayTranslationAyah();
+    void StopPlayers();
+    void SetPlayerVolume(MediaPlayer* player, int volume);
+    void mp1Notify();
+    void mp2Notify();
+    void lblStartClick();
+    void lblPauseClick();
+    void chkRecitationMouseUp();
+    void chkTranslationMouseUp();
+    void mpVolumeChange();
+
+    // ---- search (src/search) -----------------------------------------------------
+    void TabSheet2Show();
+    void TabSheet2Hide();
+    void StartSearch();
+    void ShowArabicPage(const QString& condition, const QString& comparison, const QString& order);
+    void ShowUrduPage(const QString& condition, const QString& comparison, const QString& order);
+    void ShowEnglishPage(const QString& condition, const QString& comparison, const QString& order);
+    void lblPreviousMouseUp();
+    void lblNextMouseUp();
+
+    // ---- topics (src/topics) -----------------------------------------------------
+    void TabSheet3Show();
+    void BuildCommentaryTree();
+    void tvTopicsExpanding(QTreeWidgetItem* node);
+    void tvTopicsChange(QTreeWidgetItem* node);
+    void ShowTopicCommentary(const QString& heading, const QString& surahKey);
+    void ShowUrduTopicAyahs(const QString& key);
+    void ShowEnglishTopicAyahs(const QString& key);
+    void lstTopicsDblClick();
+    void ShowReferenceText(const QString& statement);
+    void trkTopicChange();
+
+    // ---- hadith (src/hadith) -----------------------------------------------------
+    void TabSheet4Show();
+    void FillHadithIndex();
+    void lstIndexDblClick();
+    void lblUrduClick();
+    void lblEnglishClick();
+    void trkIndexChange();
+
+protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
