@@ -1,4 +1,5 @@
 #include "platform/Fonts.h"
+#include "platform/NastaliqFont.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,8 @@
 #include <QTemporaryDir>
 
 // Without the program's font files every face resolves to an installed font
-// ("Nafees" is the first family name of Nafees Web Naskh).
+// ("Nafees" is the first family name of Nafees Web Naskh); the Nastaleeq face to
+// Noto Nastaliq Urdu loaded with design anchors.
 TEST(Fonts, FacesWithoutTheirFilesResolveToInstalledFonts) {
     QTemporaryDir empty;
     RegisterFonts(empty.path());
@@ -16,7 +18,7 @@ TEST(Fonts, FacesWithoutTheirFilesResolveToInstalledFonts) {
     } cases[] = {
         {FaceIndoPak, "PakType Naskh Basic"},
         {FaceUthmani, "Amiri Quran"},
-        {FaceNastaleeq, "Nafees"},
+        {FaceNastaleeq, NastaliqFamily},
         {FaceNaskh, "Nafees"},
         {FaceLatin, "DejaVu Sans"},
     };
