@@ -16,10 +16,8 @@ TEST(Fonts, FacesWithoutTheirFilesResolveToInstalledFonts) {
     struct Case {
         QString face, family;
     } cases[] = {
-        {FaceIndoPak, "PakType Naskh Basic"},
-        {FaceUthmani, "Amiri Quran"},
-        {FaceNastaleeq, NastaliqFamily},
-        {FaceNaskh, "Nafees"},
+        {FaceIndoPak, "PakType Naskh Basic"}, {FaceUthmani, "Amiri Quran"},
+        {FaceNastaleeq, NastaliqFamily},      {FaceNaskh, "Nafees"},
         {FaceLatin, "DejaVu Sans"},
     };
     for (const Case& c : cases) {

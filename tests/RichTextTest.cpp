@@ -8,29 +8,6 @@
 #include "TextFormats.h"
 #include "platform/RichEdit.h"
 
-namespace {
-
-// The blue runs of the text, joined by "|".
-QString BlueRuns(const RichEdit& rich) {
-    QString runs;
-    bool inRun = false;
-    for (int p = 0; p < rich.CharCount(); ++p) {
-        const QTextCharFormat format = FormatAt(rich, p);
-        const bool blue = format.hasProperty(QTextFormat::ForegroundBrush) &&
-                          format.foreground().color() == clBlue;
-        if (blue) {
-            if (!inRun && !runs.isEmpty()) {
-                runs += '|';
-            }
-            runs += rich.document()->characterAt(p);
-        }
-        inRun = blue;
-    }
-    return runs;
-}
-
-}  // namespace
-
 TEST(RichText, SetRichFontFaceSizeAndDirection) {
     struct Case {
         int kind, size;

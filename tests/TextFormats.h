@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include "platform/RichEdit.h"
+#include "views/RichText.h"
 
 // The format of the character at `position`; a paragraph break has none of its own.
 inline QTextCharFormat FormatAt(const RichEdit& rich, int position) {
@@ -25,4 +26,23 @@ inline bool IsBreak(const RichEdit& rich, int position) {
 
 inline QString Face(const RichEdit& rich, int position) {
     return FormatAt(rich, position).fontFamilies().toStringList().value(0);
+}
+
+// The blue runs of the text, joined by "|".
+inline QString BlueRuns(const RichEdit& rich) {
+    QString runs;
+    bool inRun = false;
+    for (int p = 0; p < rich.CharCount(); ++p) {
+        const QTextCharFormat format = FormatAt(rich, p);
+        const bool blue = format.hasProperty(QTextFormat::ForegroundBrush) &&
+                          format.foreground().color() == clBlue;
+        if (blue) {
+            if (!inRun && !runs.isEmpty()) {
+                runs += '|';
+            }
+            runs += rich.document()->characterAt(p);
+        }
+        inRun = blue;
+    }
+    return runs;
 }

@@ -235,6 +235,11 @@ double RichEdit::ZoomFactor() const {
 }
 
 void RichEdit::ApplyPointSize(double pointSize) {
+    // A view whose font is given in pixels has no point size to scale until a
+    // whole-text format gives it one (which takes the zoom in).
+    if (pointSize <= 0) {
+        return;
+    }
     QTextCharFormat format;
     format.setFontPointSize(pointSize);
     WholeText().mergeCharFormat(format);
