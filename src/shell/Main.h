@@ -200,6 +200,7 @@ class TfMain : public QWidget {
     void trkAyahChange();
     void cbTransSelect();
     void trkTransChange();
+    void LoadTransChooser();
     void lblPPageClick();
     void lblNPageClick();
 
@@ -274,7 +275,6 @@ class TfMain : public QWidget {
 
     // ---- text views (src/views) --------------------------------------------------
     void ConnectViews();
-    void LoadTransChooser();
     int FirstAyahInView() const;
     bool ViewStartsAtFirstAyah() const;
     void WithWait(const std::function<void()>& work);
