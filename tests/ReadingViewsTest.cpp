@@ -57,6 +57,7 @@ TEST_F(ReadingViewsTest, StartShowsSurahOneWithItsHeaderAndTheFirstAyahBlue) {
     EXPECT_EQ(Face(*main.richTrans, 3), "Darvel Nastaleeq");
     EXPECT_DOUBLE_EQ(FormatAt(*main.richTrans, 3).fontPointSize(), 14 * 14 / 20.0);
     EXPECT_EQ(main.richTrans->Direction(), Qt::RightToLeft);
+    EXPECT_EQ(main.richAyah->Direction(), Qt::RightToLeft);
     EXPECT_EQ(main.iArabicSurah, 1);
     EXPECT_EQ(main.lvSurah->Tag, 1);
     EXPECT_FALSE(main.richAyah->HideSelection);

@@ -1,11 +1,12 @@
 #include <QTimer>
 
 #include "platform/MessageBox.h"
+#include "platform/RichEdit.h"
 #include "shell/Main.h"
 
-// Wiring of the view controls. A zoom bar stores its position at once and zooms its
-// views once the moves queued behind it are done: a long surah is laid out again for
-// every zoom step, so a run of steps is taken as one.
+// Wiring of the view controls and the direction of the Arabic view. A zoom bar stores its position
+// at once and zooms its views once the moves queued behind it are done: a long surah is laid out
+// again for every zoom step, so a run of steps is taken as one.
 namespace {
 
 void CoalesceChanges(QSlider* bar, QObject* owner, std::function<void(int)> store,
@@ -25,6 +26,9 @@ void CoalesceChanges(QSlider* bar, QObject* owner, std::function<void(int)> stor
 }  // namespace
 
 void TfMain::ConnectViews() {
+    // The Arabic view reads right to left, as the page it stands on; its font kinds leave
+    // the direction as it is.
+    richAyah->SetDirection(Qt::RightToLeft);
     connect(cbArabic, &QComboBox::activated, this, [this] { cbArabicSelect(); });
     connect(cbTrans, &QComboBox::activated, this, [this] { cbTransSelect(); });
     connect(chkPagedView, &QCheckBox::clicked, this, [this] { chkPagedViewMouseUp(); });
