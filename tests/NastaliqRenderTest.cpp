@@ -11,8 +11,9 @@
 #include <QRawFont>
 #include <QStandardPaths>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextLayout>
+
+#include "platform/RichEdit.h"
 
 #include "platform/FontTables.h"
 #include "platform/NastaliqFont.h"
@@ -113,7 +114,7 @@ struct Renderings {
 // where the view's line starts. The glyph images come from the view's own font, so the two
 // differ only in where glyphs are placed.
 Renderings Render(const QString& text, const QFont& font, QSize size) {
-    QTextEdit edit;
+    RichEdit edit;
     QPalette palette = edit.palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
@@ -122,12 +123,8 @@ Renderings Render(const QString& text, const QFont& font, QSize size) {
     edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.resize(size);
     edit.setFont(font);
-    edit.setPlainText(text);
-    QTextCursor all(edit.document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat direction;
-    direction.setLayoutDirection(Qt::RightToLeft);
-    all.mergeBlockFormat(direction);
+    edit.SetText(text);
+    edit.SetDirection(Qt::RightToLeft);
 
     Renderings out;
     out.view = edit.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
