@@ -13,10 +13,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "platform/RichEdit.h"
-
 #include "platform/FontTables.h"
 #include "platform/NastaliqFont.h"
+#include "platform/RichEdit.h"
 
 // Nastaliq text drawn by a rich text view is compared with the same text shaped by HarfBuzz
 // alone from the unmodified font file (as hb-view draws it). The renderings are saved in
