@@ -163,6 +163,8 @@ TEST(ContentBuilderText, NumberedAndSimpleForms) {
         // rub el hizb sign and a thin space
         {u"۞ تِلۡكَ\u2009ٱلرُّسُلُ"_qs, u"تلک الرسل"_qs},
         {u"مُوسَىٰ ٱلۡجَنَّةَ أَنۡ إِنَّ"_qs, u"موسی الجنۃ ان ان"_qs},
+        // Indo-Pak spellings: a dotless tooth with hamza, swash kaf, a presentation form
+        {u"اُولٰٓٮِٕكَ الۡڪِتٰبُ ﻻ"_qs, u"اولئک الکتب لا"_qs},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SimpleAyah(c.in), c.out) << c.in.toStdString();
