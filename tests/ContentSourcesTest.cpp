@@ -1,6 +1,8 @@
 #include "AyahTimings.h"
 #include "BuildError.h"
+#include "Hadith.h"
 #include "IndoPakText.h"
+#include "Tafseer.h"
 #include "TanzilTranslation.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +162,103 @@ TEST_F(ContentSourceFiles, TimingsMustIncreaseWithinEachSurah) {
         const QString error = ErrorOf([&] { ApplyTimings(small, MarkerSlot::UMarker, path); });
         EXPECT_TRUE(error.contains(b.error)) << error.toStdString();
     }
+}
+
+TEST(ContentSourcesTafseer, HeadingsAreTheShortLeadBeforeADoubleBlank) {
+    const struct {
+        QString text, heading, body;
+    } cases[] = {
+        {u"عبادت کا مفہوم  ساتوں قاریوں نے"_qs, u"عبادت کا مفہوم"_qs, u"ساتوں قاریوں نے"_qs},
+        {u"کوئی سرخی نہیں بس متن"_qs, "", u"کوئی سرخی نہیں بس متن"_qs},
+        {u"یہ ایک جملہ ہے۔  پھر متن"_qs, "", u"یہ ایک جملہ ہے۔  پھر متن"_qs},
+        {QString(u"لفظ "_qs).repeated(17) + u" متن"_qs, "",
+         QString(u"لفظ "_qs).repeated(17) + u" متن"_qs},
+    };
+    for (const auto& c : cases) {
+        const NoteParts parts = SplitHeading(c.text);
+        EXPECT_EQ(parts.heading, c.heading) << c.text.toStdString();
+        EXPECT_EQ(parts.body, c.body) << c.text.toStdString();
+    }
+}
+
+TEST_F(ContentSourceFiles, TafseerNotesOnTheirFirstAyahWithReferencesInUT1) {
+    Content c = SmallContent();
+    c.ayahs[1].UT1 = "two";
+    c.ayahs[3].UT1 = "four";
+    const QString path =
+        Write("n.jsonl",
+              u"{\"surah\":1,\"ayah_from\":2,\"ayah_to\":3,\"text\":\"Moses' staff  first note\"}\n"
+              u"{\"surah\":1,\"ayah_from\":2,\"ayah_to\":2,\"text\":\"second\"}\n"
+              u"{\"surah\":2,\"ayah_from\":1,\"ayah_to\":2,\"text\":\"second\"}\n"
+              u"{\"surah\":2,\"ayah_from\":1,\"ayah_to\":1,\"text\":\"third\"}\n"_qs);
+    const TafseerReport r = ApplyTafseer(c, path);
+    EXPECT_EQ(r.notes, 3);
+    EXPECT_EQ(r.headings, 1);
+    EXPECT_EQ(r.repeatsDropped, 1);
+    EXPECT_EQ(r.quotesReplaced, 1);
+    ASSERT_EQ(c.tafseer.size(), 3u);
+    EXPECT_EQ(c.tafseer[0].TFTopic, u"Moses\u2019 staff"_qs);
+    EXPECT_EQ(c.tafseer[0].Tafseer, "first note");
+    EXPECT_EQ(c.tafseer[0].AyahID, 2);
+    EXPECT_EQ(c.tafseer[2].RefNo, u"\u06F3"_qs);
+    EXPECT_EQ(c.tafseer[2].AyahID, 4);
+    EXPECT_EQ(c.tafseer[2].SurahID, 2);
+    EXPECT_TRUE(c.tafseer[1].TFTopic.isEmpty());
+    EXPECT_EQ(c.ayahs[1].UT1, u"two [\u06F1] [\u06F2]"_qs);
+    EXPECT_EQ(c.ayahs[3].UT1, u"four [\u06F3]"_qs);
+
+    const struct {
+        QString text, error;
+    } broken[] = {
+        {"{\"surah\":1,\"ayah_from\":2,\"ayah_to\":4,\"text\":\"x\"}\n",
+         "n.jsonl:1: no ayah 1:2-4"},
+        {"\n{\"surah\":1,\"ayah_from\":2,\"text\":\"x\"}\n",
+         "n.jsonl:2: no integer field \"ayah_to\""},
+        {"{\"surah\":2,\"ayah_from\":1,\"ayah_to\":1,\"text\":\"x\"}\n"
+         "{\"surah\":1,\"ayah_from\":1,\"ayah_to\":1,\"text\":\"y\"}\n",
+         "n.jsonl:2: note out of commentary order"},
+        {"{\"surah\":1,", "n.jsonl:1: not valid JSON"},
+        {"{\"surah\":1,\"ayah_from\":3,\"ayah_to\":2,\"text\":\"x\"}\n",
+         "ayah_to 2 before ayah_from 3"},
+    };
+    for (const auto& b : broken) {
+        Content small = SmallContent();
+        const QString file = Write("n.jsonl", b.text);
+        const QString error = ErrorOf([&] { ApplyTafseer(small, file); });
+        EXPECT_TRUE(error.contains(b.error)) << error.toStdString();
+    }
+}
+
+TEST_F(ContentSourceFiles, HadithRowsInFileOrder) {
+    Content c = SmallContent();
+    const QString path =
+        Write("h.json",
+              u"[{\"collection\":\"bukhari\",\"hadith_number\":8,\"section_id\":2,"
+              u"\"section_name_en\":\"Belief\",\"section_name_ur\":\"کتاب الایمان\","
+              u"\"text_en\":\"Narrated Ibn 'Umar\",\"text_ur\":\"اسلام کی بنیاد\",\"grades\":[]},"
+              u"{\"collection\":\"bukhari\",\"hadith_number\":9,\"section_name_en\":\"Belief\","
+              u"\"section_name_ur\":\"کتاب الایمان\",\"text_en\":\"\",\"text_ur\":\"x\"},"
+              u"{\"collection\":\"other\",\"hadith_number\":3,\"section_name_en\":\"B\","
+              u"\"section_name_ur\":\"ب\",\"text_en\":\"e\",\"text_ur\":\"u\"}]"_qs);
+    const HadithReport r = ApplyHadith(c, path);
+    EXPECT_EQ(r.hadith, 2);
+    EXPECT_EQ(r.dropped, 1);
+    ASSERT_EQ(c.hadith.size(), 2u);
+    const HadithRow& h = c.hadith[0];
+    EXPECT_EQ(h.HadithID, 1);
+    EXPECT_EQ(h.HadithNo, 8);
+    EXPECT_EQ(h.Book, u"صحیح بخاری"_qs);
+    EXPECT_EQ(h.BookE, "Sahih al-Bukhari");
+    EXPECT_EQ(h.Topic, u"کتاب الایمان"_qs);
+    EXPECT_EQ(h.TopicE, "Belief");
+    EXPECT_EQ(h.Chapter, u"کتاب الایمان - حدیث \u06F8"_qs);
+    EXPECT_TRUE(h.UrduBrief.isEmpty());
+    EXPECT_EQ(c.hadith[1].HadithID, 2);
+    EXPECT_EQ(c.hadith[1].BookE, "other");
+
+    Content small = SmallContent();
+    const QString bad = Write("h.json", "[{\"collection\":\"bukhari\",\"hadith_number\":\"8\"}]");
+    const QString error = ErrorOf([&] { ApplyHadith(small, bad); });
+    EXPECT_TRUE(error.contains("h.json: no integer field \"hadith_number\" (hadith entry 1)"))
+        << error.toStdString();
 }

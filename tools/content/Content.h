@@ -42,6 +42,29 @@ struct AyahRow {
     int ParaRaku = 0;
 };
 
+struct TafseerRow {
+    int TafseerID = 0;
+    int AyahID = 0;
+    int SurahID = 0;
+    QString RefNo;
+    QString Tafseer;
+    QString TFTopic;  // empty: no heading (written as null)
+};
+
+struct HadithRow {
+    int HadithID = 0;
+    QString Book;
+    QString Topic;
+    QString Chapter;
+    int HadithNo = 0;
+    QString Urdu;
+    QString UrduBrief;
+    QString English;
+    QString Arabic;
+    QString BookE;
+    QString TopicE;
+};
+
 // What a part of the content was built from, named for the reader (t_source).
 struct SourceRow {
     QString Slot;
@@ -54,6 +77,8 @@ struct Content {
     std::vector<SurahRow> surahs;
     std::vector<ParaRow> paras;
     std::vector<AyahRow> ayahs;
+    std::vector<TafseerRow> tafseer;
+    std::vector<HadithRow> hadith;
     std::vector<SourceRow> sources;
     QString about[3];  // AboutID 1 to 3
 };

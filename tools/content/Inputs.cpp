@@ -2,7 +2,9 @@
 
 #include "AyahTimings.h"
 #include "BuildError.h"
+#include "Hadith.h"
 #include "IndoPakText.h"
+#include "Tafseer.h"
 #include "TanzilTranslation.h"
 
 namespace {
@@ -56,6 +58,22 @@ QStringList ApplyInputs(Content& content, const Options& o) {
     }
     if (!o.umarker.isEmpty()) {
         ApplyTimings(content, MarkerSlot::UMarker, o.umarker);
+    }
+    if (!o.tafseer.isEmpty()) {
+        const TafseerReport t = ApplyTafseer(content, o.tafseer);
+        notes << QString(
+                     "t_tafseer: %1 notes, %2 with a heading; %3 repeated notes dropped, "
+                     "%4 single quotes in headings replaced by U+2019")
+                     .arg(t.notes)
+                     .arg(t.headings)
+                     .arg(t.repeatsDropped)
+                     .arg(t.quotesReplaced);
+    }
+    if (!o.hadith.isEmpty()) {
+        const HadithReport h = ApplyHadith(content, o.hadith);
+        notes << QString("t_hadith: %1 hadith; %2 without Urdu or English text dropped")
+                     .arg(h.hadith)
+                     .arg(h.dropped);
     }
     ApplyCredits(content, o);
     return notes;
