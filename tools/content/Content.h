@@ -65,6 +65,24 @@ struct HadithRow {
     QString TopicE;
 };
 
+struct TopicRow {  // t_topic, the English index
+    int TopicID = 0;
+    QString Topic;
+    int HLevel = 0;  // 0, 3, 6 or 9
+    int PID = 0;
+};
+
+struct UTopicRow {  // t_utopic, the Urdu index
+    int TopicID = 0;
+    QString Topic;
+};
+
+struct TopicRef {  // t_topicsa and t_utopicsa
+    int TopicID = 0;
+    int SurahID = 0;
+    int AyahNo = 0;
+};
+
 // What a part of the content was built from, named for the reader (t_source).
 struct SourceRow {
     QString Slot;
@@ -79,6 +97,10 @@ struct Content {
     std::vector<AyahRow> ayahs;
     std::vector<TafseerRow> tafseer;
     std::vector<HadithRow> hadith;
+    std::vector<TopicRow> topics;
+    std::vector<TopicRef> topicRefs;
+    std::vector<UTopicRow> utopics;
+    std::vector<TopicRef> utopicRefs;
     std::vector<SourceRow> sources;
     QString about[3];  // AboutID 1 to 3
 };

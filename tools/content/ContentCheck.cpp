@@ -207,6 +207,34 @@ void CheckMarkers(const SqliteFile& file, Problems& p) {
     }
 }
 
+// HLevel 0, 3, 6 or 9, the tree opening with a first-level topic and going down one level
+// at a time; every reference on an existing topic and ayah.
+void CheckTopics(const SqliteFile& file, Problems& p) {
+    Statement s(file, "SELECT TopicID, HLevel, Topic FROM t_topic");
+    int previous = -3;
+    while (s.Next()) {
+        const int level = s.Int(1);
+        const QString at = QString("t_topic %1").arg(s.Int(0));
+        p.Check(level >= 0 && level <= 9 && level % 3 == 0, at + QString(": HLevel %1").arg(level));
+        p.Check(level <= previous + 3, at + ": deeper than one level below the topic before");
+        p.Check(!s.Text(2).isEmpty(), at + ": empty topic");
+        previous = level;
+    }
+    for (const char* table : {"t_topicsa", "t_utopicsa"}) {
+        const QString topics = QString(table) == "t_topicsa" ? "t_topic" : "t_utopic";
+        const QString sql = QString(
+                                "SELECT COUNT(*) FROM %1 r WHERE NOT EXISTS (SELECT 1 FROM "
+                                "t_ayah a WHERE a.SurahID = r.SurahID AND a.AyahNo = r.AyahNo) "
+                                "OR NOT EXISTS (SELECT 1 FROM %2 t WHERE t.TopicID = r.TopicID)")
+                                .arg(table, topics);
+        const int dangling = QueryInt(file, sql.toUtf8());
+        p.Check(dangling == 0,
+                QString("%1: %2 references to no ayah or no topic").arg(table).arg(dangling));
+    }
+    p.Check(QueryInt(file, "SELECT COUNT(*) FROM t_utopic WHERE Topic IS NULL OR Topic = ''") == 0,
+            "t_utopic: empty topic");
+}
+
 void CheckAbout(const SqliteFile& file, Problems& p) {
     const int ids = QueryInt(file, "SELECT COUNT(*) FROM t_about WHERE AboutID BETWEEN 1 AND 3");
     p.Check(ids == 3, "t_about does not hold AboutID 1, 2 and 3");
@@ -229,6 +257,7 @@ void CheckContent(const SqliteFile& file, const QuranMeta& meta) {
     CheckParas(file, meta, p);
     CheckTafseer(file, p);
     CheckMarkers(file, p);
+    CheckTopics(file, p);
     CheckAbout(file, p);
     CheckQuotedTexts(file, p);
     p.ThrowIfAny();

@@ -57,6 +57,25 @@ void WriteHadith(SqliteFile& file, const std::vector<HadithRow>& rows) {
     }
 }
 
+void WriteTopics(SqliteFile& file, const Content& content) {
+    Statement topic(file, "INSERT INTO t_topic VALUES (?,?,?,?)");
+    for (const TopicRow& r : content.topics) {
+        topic.Bind(1, r.TopicID).Bind(2, r.Topic).Bind(3, r.HLevel).Bind(4, r.PID).Step();
+    }
+    Statement utopic(file, "INSERT INTO t_utopic VALUES (?,?)");
+    for (const UTopicRow& r : content.utopics) {
+        utopic.Bind(1, r.TopicID).Bind(2, r.Topic).Step();
+    }
+    Statement ref(file, "INSERT INTO t_topicsa (TopicID, SurahID, AyahNo) VALUES (?,?,?)");
+    for (const TopicRef& r : content.topicRefs) {
+        ref.Bind(1, r.TopicID).Bind(2, r.SurahID).Bind(3, r.AyahNo).Step();
+    }
+    Statement uref(file, "INSERT INTO t_utopicsa (TopicID, SurahID, AyahNo) VALUES (?,?,?)");
+    for (const TopicRef& r : content.utopicRefs) {
+        uref.Bind(1, r.TopicID).Bind(2, r.SurahID).Bind(3, r.AyahNo).Step();
+    }
+}
+
 void WriteAbout(SqliteFile& file, const QString (&about)[3]) {
     Statement s(file, "INSERT INTO t_about VALUES (?,?)");
     for (int i = 0; i < 3; ++i) {
@@ -81,6 +100,7 @@ void WriteContent(SqliteFile& file, const Content& content) {
     WriteAyahs(file, content.ayahs);
     WriteTafseer(file, content.tafseer);
     WriteHadith(file, content.hadith);
+    WriteTopics(file, content);
     WriteAbout(file, content.about);
     WriteSources(file, content.sources);
     file.Exec("COMMIT");
