@@ -237,6 +237,7 @@ class TfMain : public QWidget {
     void lstTopicsDblClick();
     void ShowReferenceText(const QString& statement);
     void trkTopicChange();
+    void ConnectTopics();
 
     // ---- hadith (src/hadith) -----------------------------------------------------
     void TabSheet4Show();
@@ -244,9 +245,14 @@ class TfMain : public QWidget {
     void lstIndexDblClick();
     void lblUrduClick();
     void lblEnglishClick();
+    void lblUrduMouseMove();
+    void lblUrduMouseLeave();
+    void lblEnglishMouseMove();
+    void lblEnglishMouseLeave();
     void trkIndexChange();
+    void ConnectHadith();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -267,6 +273,19 @@ protected:
     void HoverColour(LabelButton* button, bool over);
 
     bool destroyed_ = false;
+
+  private:  // topics (src/topics)
+    void PausePlayingPlayers();
+    void LabelTopicSources();
+    void SetTopicTreeFace(Qt::LayoutDirection direction, const QFont& font);
+    void BuildUrduTopicTree();
+    void BuildEnglishTopicTree();
+
+  private:  // hadith (src/hadith)
+    void ShowUrduHadith(int hadithId);
+    void ShowEnglishHadith(int hadithId);
+    void SwitchIndexLanguage(int language);
+    void LanguageLabelColour(LabelButton* label, int language, bool hovered);
 };
 
 extern TfMain* fMain;
