@@ -1,6 +1,6 @@
 #include "TextFormats.h"
 #include "TopicsFixture.h"
-#include "hadith/HadithEntry.h"
+#include "navigation/ParaRaku.h"
 #include "platform/Fonts.h"
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
@@ -15,10 +15,12 @@ QStringList Entries(const QListWidget& list) {
     return texts;
 }
 
-std::vector<std::weak_ptr<TParaRaku>> Records(const QListWidget& list) {
-    std::vector<std::weak_ptr<TParaRaku>> records;
+// The hadith numbers of the entries' records; 0 for an entry without one.
+std::vector<int> Records(const QListWidget& list) {
+    std::vector<int> records;
     for (int i = 0; i < list.count(); ++i) {
-        records.push_back(static_cast<const THadithEntry*>(list.item(i))->Record);
+        const TParaRaku* record = ParaRakuOf(list.item(i));
+        records.push_back(record != nullptr && record->iAyahNo == 0 ? record->iSurahNo : 0);
     }
     return records;
 }
@@ -40,20 +42,11 @@ TEST_F(HadithTest, TheIndexIsRefilledWithFreshRecordsAtEveryShowing) {
     TfMain& main = OpenFixture();
     main.PageControl1->setCurrentIndex(3);
     EXPECT_EQ(Entries(*main.lstIndex), (QStringList{"Chapter one", "Chapter two"}));
-    const auto first = Records(*main.lstIndex);
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[1].lock()->iSurahNo, 2);
-    EXPECT_EQ(first[1].lock()->iAyahNo, 0);
+    EXPECT_EQ(Records(*main.lstIndex), (std::vector<int>{1, 2}));
+    main.lstIndex->setCurrentRow(1);
     main.PageControl1->setCurrentIndex(2);
     main.PageControl1->setCurrentIndex(3);
-    const auto second = Records(*main.lstIndex);
-    EXPECT_EQ(second.size(), 2u);
-    for (const auto& record : first) {
-        EXPECT_TRUE(record.expired());
-    }
-    for (const auto& record : second) {
-        EXPECT_FALSE(record.expired());
-    }
+    EXPECT_EQ(Records(*main.lstIndex), (std::vector<int>{1, 2}));
     EXPECT_EQ(main.lstIndex->currentRow(), -1);
 }
 

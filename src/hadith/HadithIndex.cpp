@@ -1,5 +1,5 @@
 #include "content/ContentQuery.h"
-#include "hadith/HadithEntry.h"
+#include "navigation/ParaRaku.h"
 #include "platform/Fonts.h"
 #include "platform/RichEdit.h"
 #include "shell/Main.h"
@@ -40,19 +40,20 @@ void TfMain::FillHadithIndex() {
     const QString column = english ? QStringLiteral("English") : QStringLiteral("Chapter");
     for (; !ABSQuery1->Eof(); ABSQuery1->Next()) {
         lstIndex->addItem(
-            new THadithEntry(ABSQuery1->FieldByName(column).AsString(),
-                             ABSQuery1->FieldByName(QStringLiteral("HadithID")).AsInteger()));
+            new ParaRakuItem(ABSQuery1->FieldByName(column).AsString(),
+                             ABSQuery1->FieldByName(QStringLiteral("HadithID")).AsInteger(), 0));
     }
     ABSQuery1->Close();
     lstIndex->Tag = english ? ilEnglish : ilUrdu;
 }
 
 void TfMain::lstIndexDblClick() {
-    const QListWidgetItem* item = lstIndex->currentItem();
-    if (item == nullptr || !item->isSelected() || item->type() != THadithEntry::EntryType) {
+    QListWidgetItem* item = lstIndex->currentItem();
+    const TParaRaku* record = item != nullptr && item->isSelected() ? ParaRakuOf(item) : nullptr;
+    if (record == nullptr) {
         return;
     }
-    const int hadith = static_cast<const THadithEntry*>(item)->Record->iSurahNo;
+    const int hadith = record->iSurahNo;
     if (lstIndex->Tag == ilEnglish) {
         ShowEnglishHadith(hadith);
     } else {

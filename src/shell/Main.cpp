@@ -21,6 +21,7 @@
 #include "shell/Splash.h"
 #include "shell/StartSound.h"
 #include "shell/Wait.h"
+#include "views/RichText.h"
 
 TfMain* fMain = nullptr;
 
@@ -87,6 +88,7 @@ void TfMain::FormCreate() {
         ABSDatabase1.OpenAppended(QCoreApplication::applicationFilePath());
     }
     LoadSettings();
+    LoadTransChooser();
     ScaleControls();
     ShowPage(0);
     cbArabic->setCurrentIndex(iScript);
@@ -117,8 +119,15 @@ void TfMain::CheckAudioFolders() {
 void TfMain::LoadingSequence() {
     try {
         ClampPosition();
+        LoadSurahList();
+        LoadParaList();
+        LoadAyahRakuLists();
+        SyncPosition();
+        ShowArabicText();
+        ShowTranslation();
+        HighlightArabicAyah();
+        HighlightTransAyah();
         LabelTopicSources();
-        PostShowMain();
     } catch (const std::exception& error) {
         ShowInformation(QStringLiteral("The content could not be loaded: %1")
                             .arg(QString::fromUtf8(error.what())));
@@ -142,6 +151,8 @@ void TfMain::ApplyStartPositions() {
     mpVolume->setValue(iVolume);
     trkAyah->setValue(iZoomAyah);
     trkTrans->setValue(iZoomTrans);
+    SetRichZoom(richAyah, iZoomAyah);
+    SetRichZoom(richTrans, iZoomTrans);
     switch (iRecitation) {
         case rmBoth:
             chkRecitation->setChecked(true);

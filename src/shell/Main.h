@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/LabelButton.h"
@@ -273,6 +274,16 @@ class TfMain : public QWidget {
     void HoverColour(LabelButton* button, bool over);
 
     bool destroyed_ = false;
+
+    // ---- index lists (src/navigation) ---------------------------------------------
+    void ConnectIndexLists();
+
+    // ---- text views (src/views) --------------------------------------------------
+    void ConnectViews();
+    void LoadTransChooser();
+    int FirstAyahInView() const;
+    bool ViewStartsAtFirstAyah() const;
+    void WithWait(const std::function<void()>& work);
 
   private:  // topics (src/topics)
     void PausePlayingPlayers();
