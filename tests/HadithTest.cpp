@@ -85,7 +85,7 @@ TEST_F(HadithTest, LanguageSwitchesRelistTheIndexButLeaveTheReader) {
     const QStringList english = Entries(*main.lstIndex);
     ASSERT_EQ(english.size(), 2);
     EXPECT_EQ(english[0].size(), 70);
-    EXPECT_TRUE(english[0].startsWith("The first hadith in English"));
+    EXPECT_TRUE(english[0].startsWith("The first hadith in English, long enough to be cut"));
     EXPECT_EQ(english[1], "Second");
     EXPECT_EQ(main.lstIndex->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(main.lstIndex->font().family(), FaceLatin);
@@ -101,10 +101,9 @@ TEST_F(HadithTest, LanguageSwitchesRelistTheIndexButLeaveTheReader) {
     main.lblEnglishMouseLeave();
 
     ReadHadith(main, 0);
-    EXPECT_EQ(Lines(*main.richHadith),
-              (QStringList{"The first hadith in English, long enough to be cut at seventy "
-                           "characters in the index",
-                           "", "Book E", "Topic E", "Hadith No 11"}));
+    EXPECT_EQ(Lines(*main.richHadith), (QStringList{"The first hadith in English, long enough",
+                                                    "to be cut at seventy characters in the index",
+                                                    "", "Book E", "Topic E", "Hadith No 11"}));
     EXPECT_EQ(main.richHadith->Direction(), Qt::LeftToRight);
     EXPECT_EQ(Face(*main.richHadith, 0), FaceLatin);
 

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "content/ContentQuery.h"
 #include "navigation/ParaRaku.h"
 #include "platform/Fonts.h"
@@ -8,6 +10,12 @@
 #include "views/RichText.h"
 
 // The page "The Way": the hadith index in Urdu or English and the reader of one hadith.
+
+namespace {
+
+const QRegularExpression kLineBreaks(QStringLiteral("[\r\n]+"));
+
+}  // namespace
 
 void TfMain::ConnectHadith() {
     connect(lstIndex, &QListWidget::itemDoubleClicked, this,
@@ -29,6 +37,7 @@ void TfMain::TabSheet4Show() {
 }
 
 // Refills the index in its language; clearing the list releases the entries' records.
+// An entry is one line: line breaks of its text show as blanks.
 void TfMain::FillHadithIndex() {
     const bool english = lstIndex->Tag == ilEnglish;
     ABSQuery1->SetSQL(
@@ -40,7 +49,7 @@ void TfMain::FillHadithIndex() {
     const QString column = english ? QStringLiteral("English") : QStringLiteral("Chapter");
     for (; !ABSQuery1->Eof(); ABSQuery1->Next()) {
         lstIndex->addItem(
-            new ParaRakuItem(ABSQuery1->FieldByName(column).AsString(),
+            new ParaRakuItem(ABSQuery1->FieldByName(column).AsString().replace(kLineBreaks, " "),
                              ABSQuery1->FieldByName(QStringLiteral("HadithID")).AsInteger(), 0));
     }
     ABSQuery1->Close();

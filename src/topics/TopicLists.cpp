@@ -16,7 +16,8 @@
 namespace {
 
 // An entry of the topic list: its name, the source slot whose caption names it in the
-// content, and a statement that returns a row when the content holds its text.
+// content (the commentary and the introductory texts; the indexes keep their names),
+// and a statement that returns a row when the content holds its text.
 struct TopicSource {
     const char* name;
     const char* prefix;
@@ -27,8 +28,8 @@ struct TopicSource {
 const std::array<TopicSource, 7> kTopicSources{{
     {"Topics - Tafseer-e-Velani", "Topics", "tafseer",
      "SELECT 1 FROM t_tafseer WHERE TFTopic IS NOT NULL LIMIT 1"},
-    {"Topics - Urdu", "Topics", "utopic", "SELECT 1 FROM t_utopic LIMIT 1"},
-    {"Topics - English", "Topics", "topic", "SELECT 1 FROM t_topic LIMIT 1"},
+    {"Topics - Urdu", "Topics", "", "SELECT 1 FROM t_utopic LIMIT 1"},
+    {"Topics - English", "Topics", "", "SELECT 1 FROM t_topic LIMIT 1"},
     {"Summary - Current Surah", "Summary", "",
      "SELECT 1 FROM t_surah WHERE SurahIntro <> '' LIMIT 1"},
     {"Intro - Tafseer-e-Velani", "Intro", "about1",
