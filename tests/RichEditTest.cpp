@@ -214,20 +214,6 @@ TEST(RichEdit, ZoomScalesTheBaseSizeAndKeepsFormats) {
     EXPECT_EQ(rich.BasePointSize(), 12);
 }
 
-TEST(RichEdit, ZoomWithoutAPointSizeWaitsForTheWholeTextFormat) {
-    QFont pixels(QStringLiteral("DejaVu Sans"));
-    pixels.setPixelSize(11);
-    QWidget parent;
-    parent.setFont(pixels);
-    RichEdit rich(&parent);
-    rich.SetText("no size yet");
-    rich.SetZoom(150, 100);
-    EXPECT_EQ(rich.ZoomFactor(), 1.5);
-    EXPECT_FALSE(FormatAt(rich, 0).hasProperty(QTextFormat::FontPointSize));
-    rich.SetAllFormat("DejaVu Sans", 10);
-    EXPECT_EQ(FormatAt(rich, 0).fontPointSize(), 15);
-}
-
 TEST(RichEdit, FormatRectInsetSurvivesRebuilds) {
     RichEdit rich;
     rich.resize(300, 200);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,7 +18,7 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(0);
-    basePointSize_ = font().pointSizeF();
+    basePointSize_ = QFontInfo(font()).pointSizeF();  // also when the font is sized in pixels
     direction_ = layoutDirection();
     ApplyDirection();
 }
@@ -235,11 +236,6 @@ double RichEdit::ZoomFactor() const {
 }
 
 void RichEdit::ApplyPointSize(double pointSize) {
-    // A view whose font is given in pixels has no point size to scale until a
-    // whole-text format gives it one (which takes the zoom in).
-    if (pointSize <= 0) {
-        return;
-    }
     QTextCharFormat format;
     format.setFontPointSize(pointSize);
     WholeText().mergeCharFormat(format);
