@@ -21,6 +21,7 @@
 #include "shell/Splash.h"
 #include "shell/StartSound.h"
 #include "shell/Wait.h"
+#include "views/RichText.h"
 
 TfMain* fMain = nullptr;
 
@@ -87,6 +88,7 @@ void TfMain::FormCreate() {
         ABSDatabase1.OpenAppended(QCoreApplication::applicationFilePath());
     }
     LoadSettings();
+    LoadTransChooser();
     ScaleControls();
     ShowPage(0);
     cbArabic->setCurrentIndex(iScript);
@@ -117,7 +119,14 @@ void TfMain::CheckAudioFolders() {
 void TfMain::LoadingSequence() {
     try {
         ClampPosition();
-        PostShowMain();
+        LoadSurahList();
+        LoadParaList();
+        LoadAyahRakuLists();
+        SyncPosition();
+        ShowArabicText();
+        ShowTranslation();
+        HighlightArabicAyah();
+        HighlightTransAyah();
     } catch (const std::exception& error) {
         ShowInformation(QStringLiteral("The content could not be loaded: %1")
                             .arg(QString::fromUtf8(error.what())));
@@ -141,6 +150,8 @@ void TfMain::ApplyStartPositions() {
     mpVolume->setValue(iVolume);
     trkAyah->setValue(iZoomAyah);
     trkTrans->setValue(iZoomTrans);
+    SetRichZoom(richAyah, iZoomAyah);
+    SetRichZoom(richTrans, iZoomTrans);
     switch (iRecitation) {
         case rmBoth:
             chkRecitation->setChecked(true);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/LabelButton.h"
@@ -246,7 +247,7 @@ class TfMain : public QWidget {
     void lblEnglishClick();
     void trkIndexChange();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -267,6 +268,16 @@ protected:
     void HoverColour(LabelButton* button, bool over);
 
     bool destroyed_ = false;
+
+    // ---- index lists (src/navigation) ---------------------------------------------
+    void ConnectIndexLists();
+
+    // ---- text views (src/views) --------------------------------------------------
+    void ConnectViews();
+    void LoadTransChooser();
+    int FirstAyahInView() const;
+    bool ViewStartsAtFirstAyah() const;
+    void WithWait(const std::function<void()>& work);
 };
 
 extern TfMain* fMain;

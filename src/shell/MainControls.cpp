@@ -136,6 +136,8 @@ void TfMain::CreateControls() {
     CreateTopicsPage();
     CreateWayPage();
     connect(PageControl1, &QTabBar::currentChanged, this, &TfMain::ShowPage);
+    ConnectIndexLists();
+    ConnectViews();
     connect(lblExit, &LabelButton::clicked, this, &TfMain::lblExitClick);
     connect(lblExit, &LabelButton::mouseMove, this, [this] { HoverColour(lblExit, true); });
     connect(lblExit, &LabelButton::mouseLeave, this, [this] { HoverColour(lblExit, false); });
