@@ -219,8 +219,6 @@ void TfMain::EndWait() {
     }
 }
 
-void TfMain::TabSheet1Show() {}
-
 void TfMain::lblExitClick() {
     close();
 }
@@ -228,4 +226,7 @@ void TfMain::lblExitClick() {
 void TfMain::ShowPage(int index) {
     PageControl1->setCurrentIndex(index);
     Pages->setCurrentIndex(index);
+    if (index == 0) {
+        TabSheet1Show();
+    }
 }
