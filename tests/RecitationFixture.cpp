@@ -98,6 +98,10 @@ void RecitationFixture::TearDown() {
     QDir::setCurrent(previousFolder);
 }
 
+void RecitationFixture::UseSoundDevice() {
+    MakeAudioOutput = previousOutput;
+}
+
 void RecitationFixture::UseFolder(const QString& folder) {
     QDir::setCurrent(folder);
 }

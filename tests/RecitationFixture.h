@@ -32,6 +32,8 @@ class RecitationFixture : public MainWindowFixture {
     void SetUp() override;
     void TearDown() override;
 
+    // Windows opened from now on play on the sound device.
+    void UseSoundDevice();
     // Makes the process's current folder `folder`, where the window looks for its audio.
     void UseFolder(const QString& folder);
 
