@@ -33,12 +33,7 @@ void TfMain::lblStartClick() {
 
 void TfMain::lblPauseClick() {
     if (lblPause->text() == QStringLiteral("Pause")) {
-        for (MediaPlayer* player : {mp1, mp2}) {
-            if (player->Tag == psPlaying) {
-                player->Pause();
-                player->Tag = psPaused;
-            }
-        }
+        PausePlayingPlayers();
         lblPause->setText(QStringLiteral("Continue"));
         return;
     }

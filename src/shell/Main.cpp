@@ -127,6 +127,7 @@ void TfMain::LoadingSequence() {
         ShowTranslation();
         HighlightArabicAyah();
         HighlightTransAyah();
+        LabelTopicSources();
     } catch (const std::exception& error) {
         ShowInformation(QStringLiteral("The content could not be loaded: %1")
                             .arg(QString::fromUtf8(error.what())));
@@ -223,10 +224,20 @@ void TfMain::lblExitClick() {
     close();
 }
 
+// A page's show handler runs when the page becomes the one shown.
 void TfMain::ShowPage(int index) {
     PageControl1->setCurrentIndex(index);
+    if (Pages->currentIndex() == index) {
+        return;
+    }
     Pages->setCurrentIndex(index);
     if (index == 0) {
         TabSheet1Show();
+    }
+    if (index == 2) {
+        TabSheet3Show();
+    }
+    if (index == 3) {
+        TabSheet4Show();
     }
 }

@@ -238,6 +238,7 @@ class TfMain : public QWidget {
     void lstTopicsDblClick();
     void ShowReferenceText(const QString& statement);
     void trkTopicChange();
+    void ConnectTopics();
 
     // ---- hadith (src/hadith) -----------------------------------------------------
     void TabSheet4Show();
@@ -245,7 +246,12 @@ class TfMain : public QWidget {
     void lstIndexDblClick();
     void lblUrduClick();
     void lblEnglishClick();
+    void lblUrduMouseMove();
+    void lblUrduMouseLeave();
+    void lblEnglishMouseMove();
+    void lblEnglishMouseLeave();
     void trkIndexChange();
+    void ConnectHadith();
 
   protected:
     bool event(QEvent* event) override;
@@ -300,6 +306,19 @@ class TfMain : public QWidget {
     void ResumePausedPlayers();
     int AyahCount() const;
     OpenSides PlayerFiles() const;
+
+  private:  // topics (src/topics)
+    void PausePlayingPlayers();
+    void LabelTopicSources();
+    void SetTopicTreeFace(Qt::LayoutDirection direction, const QFont& font);
+    void BuildUrduTopicTree();
+    void BuildEnglishTopicTree();
+
+  private:  // hadith (src/hadith)
+    void ShowUrduHadith(int hadithId);
+    void ShowEnglishHadith(int hadithId);
+    void SwitchIndexLanguage(int language);
+    void LanguageLabelColour(LabelButton* label, int language, bool hovered);
 };
 
 extern TfMain* fMain;
