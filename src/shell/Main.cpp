@@ -220,8 +220,6 @@ void TfMain::EndWait() {
     }
 }
 
-void TfMain::TabSheet1Show() {}
-
 void TfMain::lblExitClick() {
     close();
 }
@@ -233,6 +231,9 @@ void TfMain::ShowPage(int index) {
         return;
     }
     Pages->setCurrentIndex(index);
+    if (index == 0) {
+        TabSheet1Show();
+    }
     if (index == 2) {
         TabSheet3Show();
     }

@@ -12,9 +12,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/LabelButton.h"
 #include "platform/Tagged.h"
+#include "recitation/PlaybackSteps.h"
+#include "recitation/RecitationModes.h"
 
 class ContentDatabase;
 class ContentQuery;
@@ -26,9 +29,6 @@ class QStackedWidget;
 
 // Font kinds of the text views.
 enum FontKind { fkIndoPak = 1, fkUthmani = 2, fkNastaleeq = 3, fkLatin = 4, fkNaskh = 5 };
-// Audio modes (values of iRecitation) and player states (a player's Tag).
-enum RecitationMode { rmBoth = 1, rmRecitation = 2, rmTranslation = 3, rmNone = 4 };
-enum PlayerState { psIdle = 0, psPlaying = 1, psPaused = 2 };
 // Modes of the topic tree (its Tag) and languages of the hadith index (its Tag).
 enum TreeMode { tmCommentary = 0, tmUrdu = 1, tmEnglish = 2 };
 enum IndexLanguage { ilUrdu = 0, ilEnglish = 1 };
@@ -284,6 +284,28 @@ class TfMain : public QWidget {
     int FirstAyahInView() const;
     bool ViewStartsAtFirstAyah() const;
     void WithWait(const std::function<void()>& work);
+
+    // ---- go-to operations (src/navigation) -------------------------------------------
+    void ConnectNavigation();
+    void ChooseAyah(int ayah);
+
+    // ---- page buttons (src/views/PageButtons.cpp) -------------------------------------
+    void ConnectPageButtons();
+    void TurnToSurah(int surah, bool pagedTail);
+    void PagedTail();
+
+    // ---- recitation (src/recitation) ---------------------------------------------------
+    void ConnectRecitation();
+    void OpenSide(AudioSide side);
+    std::vector<int> SurahMarkers(AudioSide side);
+    void PlaySegment(AudioSide side);
+    void PlayNext(const NextSegment& next);
+    void AdvanceAyah();
+    void MoveToNextSurah();
+    void ClickAudioBox(AudioSide box);
+    void ResumePausedPlayers();
+    int AyahCount() const;
+    OpenSides PlayerFiles() const;
 
   private:  // topics (src/topics)
     void PausePlayingPlayers();

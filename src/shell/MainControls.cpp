@@ -4,8 +4,10 @@
 #include <QVBoxLayout>
 
 #include "platform/Colors.h"
+#include "platform/MediaPlayer.h"
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
+#include "recitation/AudioOutputFactory.h"
 #include "shell/Main.h"
 
 // The controls of the main window, their nesting and their design-time properties.
@@ -135,9 +137,14 @@ void TfMain::CreateControls() {
     CreateSearchPage();
     CreateTopicsPage();
     CreateWayPage();
+    mp1 = new MediaPlayer(MakeAudioOutput(), this);
+    mp2 = new MediaPlayer(MakeAudioOutput(), this);
     connect(PageControl1, &QTabBar::currentChanged, this, &TfMain::ShowPage);
     ConnectIndexLists();
     ConnectViews();
+    ConnectNavigation();
+    ConnectPageButtons();
+    ConnectRecitation();
     connect(lblExit, &LabelButton::clicked, this, &TfMain::lblExitClick);
     connect(lblExit, &LabelButton::mouseMove, this, [this] { HoverColour(lblExit, true); });
     connect(lblExit, &LabelButton::mouseLeave, this, [this] { HoverColour(lblExit, false); });
