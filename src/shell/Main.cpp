@@ -215,6 +215,13 @@ void TfMain::lblExitClick() {
 }
 
 void TfMain::ShowPage(int index) {
+    // The tab strip reports its own change back here, so the page may already be current.
     PageControl1->setCurrentIndex(index);
+    const int previous = Pages->currentIndex();
     Pages->setCurrentIndex(index);
+    if (previous == 1 && index != 1) {
+        TabSheet2Hide();
+    } else if (index == 1 && previous != 1) {
+        TabSheet2Show();
+    }
 }

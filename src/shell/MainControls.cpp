@@ -136,6 +136,7 @@ void TfMain::CreateControls() {
     CreateTopicsPage();
     CreateWayPage();
     connect(PageControl1, &QTabBar::currentChanged, this, &TfMain::ShowPage);
+    ConnectSearch();
     connect(lblExit, &LabelButton::clicked, this, &TfMain::lblExitClick);
     connect(lblExit, &LabelButton::mouseMove, this, [this] { HoverColour(lblExit, true); });
     connect(lblExit, &LabelButton::mouseLeave, this, [this] { HoverColour(lblExit, false); });
