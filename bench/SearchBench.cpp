@@ -1,6 +1,6 @@
 // A new Arabic search for a frequent word (count, first page, colouring) and a Next page,
-// run through the Search page's handlers on the built content, against the bare SQLite
-// LIKE count over the searched column in the same run. Prints medians and their ratios.
+// run through the Search page's handlers on the content appended to the built reader, against the
+// bare SQLite LIKE count over the searched column in the same run. Prints medians and their ratios.
 
 #include <sqlite3.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/ContentDatabase.h"
+#include "content/ContentQuery.h"
 #include "platform/LabelButton.h"
 #include "platform/MessageBox.h"
 #include "platform/RichEdit.h"
@@ -23,19 +24,24 @@
 
 namespace {
 
-constexpr int Runs = 25;
+constexpr int Runs = 40;
 
-double MedianMs(const std::function<void()>& action) {
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
+// Times of one action over the runs; the machine is shared, so both the median and the
+// best run are reported.
+struct Times {
+    std::vector<double> ms;
+    void Add(const std::function<void()>& action) {
         QElapsedTimer timer;
         timer.start();
         action();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        ms.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+    double Median() {
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    }
+    double Best() { return *std::min_element(ms.begin(), ms.end()); }
+};
 
 int BareCount(sqlite3* db, const QString& word) {
     const QByteArray sql =
@@ -58,7 +64,8 @@ int main(int argc, char** argv) {
     // Messages about missing audio folders are not wanted here.
     SetMessageHook([](QMessageBox::Icon, const QString&) {});
     ContentDatabase database;
-    database.OpenFile(QStringLiteral(ZIRVAN_CONTENT_DB));
+    // The image appended to the built reader, opened as the reader opens it.
+    database.OpenAppended(QStringLiteral(ZIRVAN_EXE));
     TfMain window(database);
     window.setGeometry(0, 0, 1280, 800);
     window.show();
@@ -83,21 +90,45 @@ int main(int argc, char** argv) {
     };
 
     int found = 0;
-    const double bare = MedianMs([&] { found = BareCount(database.Handle(), word); });
-    const double newSearch = MedianMs(search);
-    const double newSearchPainted = MedianMs(searchAndPaint);
-    const double nextPage = MedianMs(next);
-    const double bareAgain = MedianMs([&] { found = BareCount(database.Handle(), word); });
-    const double reference = std::min(bare, bareAgain);
+    const auto bare = [&] { found = BareCount(database.Handle(), word); };
+    const auto countOnly = [&] {
+        ContentQuery& query = *window.ABSQuery1;
+        query.SetSQL(QStringLiteral("SELECT COUNT(*) AS AyahCount FROM t_ayah WHERE Ayah1Simple "
+                                    "LIKE '%") +
+                     word + QStringLiteral("%'"));
+        query.Open();
+        query.Close();
+    };
+    // The runs are interleaved, so that a busy moment of the machine weighs on all alike.
+    Times bareTimes, countTimes, waitTimes, searchTimes, paintedTimes, nextTimes;
+    for (int i = 0; i < Runs; ++i) {
+        bareTimes.Add(bare);
+        countTimes.Add(countOnly);
+        waitTimes.Add([&] {
+            window.BeginWait();
+            window.EndWait();
+        });
+        QApplication::processEvents();
+        searchTimes.Add(search);
+        QApplication::processEvents();
+        paintedTimes.Add(searchAndPaint);
+        nextTimes.Add(next);
+        QApplication::processEvents();
+    }
 
-    std::printf("word %s: %d ayahs; %s\n", word.toUtf8().constData(), found,
-                window.lblInfo->text().toUtf8().constData());
-    std::printf("bare LIKE count over Ayah1Simple  %8.2f ms\n", reference);
-    std::printf("new search (count, page, colour)  %8.2f ms  ratio %.2f (goal <= 3)\n", newSearch,
-                newSearch / reference);
-    std::printf("new search and its repaint        %8.2f ms  ratio %.2f\n", newSearchPainted,
-                newSearchPainted / reference);
-    std::printf("Next page                         %8.2f ms  ratio %.2f\n", nextPage,
-                nextPage / reference);
+    std::printf("word %s: %d ayahs\n", word.toUtf8().constData(), found);
+    const double bareMedian = bareTimes.Median(), bareBest = bareTimes.Best();
+    std::printf("%-42s %8s %8s %8s %8s\n", "", "median", "ratio", "best", "ratio");
+    const auto row = [&](const char* name, Times& times) {
+        const double median = times.Median(), best = times.Best();
+        std::printf("%-42s %6.2f ms %8.2f %6.2f ms %8.2f\n", name, median, median / bareMedian,
+                    best, best / bareBest);
+    };
+    row("bare LIKE count over Ayah1Simple", bareTimes);
+    row("the same count through the query object", countTimes);
+    row("wait bracket alone (repaints the window)", waitTimes);
+    row("new search: count, page, colours (goal 3)", searchTimes);
+    row("new search and its repaint", paintedTimes);
+    row("Next page", nextTimes);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "search/MatchPatterns.h"
 #include "search/ResultLines.h"
 #include "search/SearchCondition.h"
+#include "shell/Scale.h"
 
 namespace {
 
@@ -550,6 +551,26 @@ TEST_F(SearchPageTest, PagingLabelsChangeColourWithTheMouse) {
         EXPECT_EQ(label->BackColor(), QColor(0xCF, 0xCF, 0xFF));
         EXPECT_EQ(label->FontColor(), QApplication::palette().color(QPalette::WindowText));
     }
+}
+
+// On a 1280 x 800 screen the keyboard's third row still fits in its panel.
+TEST_F(SearchPageTest, TheKeyboardFitsItsPanelOnALargeScreen) {
+    struct ScaleGuard {
+        ScaleGuard() {
+            const ScaleFactors factors = ComputeScale(1280, 800);
+            ScaleX = factors.x;
+            ScaleY = factors.y;
+            ScaleFont = factors.font;
+        }
+        ~ScaleGuard() { ScaleX = ScaleY = ScaleFont = 1.0f; }
+    } scale;
+    window = std::make_unique<TfMain>(database);
+    Main().setGeometry(0, 0, 1280, 800);
+    Main().show();
+    ShowTab(1);
+    QApplication::processEvents();
+    const int bottom = Board()->txtSearch->geometry().bottom() + 1;
+    EXPECT_GE(Main().Panel6->height(), bottom);
 }
 
 // The Search page with results, saved for a look.
