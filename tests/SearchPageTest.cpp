@@ -526,6 +526,36 @@ TEST_F(SearchPageTest, NothingFoundKeepsTheResultsAndStopsPaging) {
     ExpectUsable();
 }
 
+// A statement that fails (here: a content without the English surah names) is caught:
+// no message, the window usable again, the results on screen kept.
+TEST_F(SearchPageTest, AFailingStatementLeavesTheWindowUsable) {
+    SearchOnKeys(Word23);
+    const QStringList shown = Lines(Main().richSearch);
+    window.reset();
+    const QString broken = folder->filePath(u"broken.db"_qs);
+    QFile::remove(broken);
+    ASSERT_TRUE(QFile::copy(PlantedPath(), broken));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(broken.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE t_surah RENAME COLUMN SurahNameE TO Gone", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    database.Close();
+    database.OpenFile(broken);
+    window = std::make_unique<TfMain>(database);
+    messages.clear();
+    ShowTab(1);
+    SearchOnKeys(Word23);
+    ASSERT_EQ(Info(), Page(23, 1, 10));
+    SearchIn(slEnglish);
+    TypeAndEnter(u"zorblax"_qs);
+    ExpectUsable();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Info(), Page(23, 1, 10));
+    EXPECT_EQ(Lines(Main().richSearch).size(), shown.size());
+}
+
 // A request with nothing but blanks changes nothing: the results on screen still page.
 TEST_F(SearchPageTest, BlankRequestLeavesTheResultsPageable) {
     SearchOnKeys(Word23);
