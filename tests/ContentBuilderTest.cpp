@@ -163,6 +163,8 @@ TEST(ContentBuilderText, NumberedAndSimpleForms) {
         // rub el hizb sign and a thin space
         {u"۞ تِلۡكَ\u2009ٱلرُّسُلُ"_qs, u"تلک الرسل"_qs},
         {u"مُوسَىٰ ٱلۡجَنَّةَ أَنۡ إِنَّ"_qs, u"موسی الجنۃ ان ان"_qs},
+        // Indo-Pak spellings: a dotless tooth with hamza, swash kaf, a presentation form
+        {u"اُولٰٓٮِٕكَ الۡڪِتٰبُ ﻻ"_qs, u"اولئک الکتب لا"_qs},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SimpleAyah(c.in), c.out) << c.in.toStdString();
@@ -275,4 +277,23 @@ TEST(ContentBuilderDatabase, FailedCheckLeavesTheOldFileAndNoPart) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"zirvan.db"}));
+}
+
+TEST(ContentBuilderNpm, TopicIndexesFromTheCuratedSubjects) {
+    EXPECT_GE(One("SELECT COUNT(*) FROM t_topic").toInt(), 150);
+    EXPECT_GE(One("SELECT COUNT(*) FROM t_utopic").toInt(), 150);
+    EXPECT_EQ(One("SELECT HLevel FROM t_topic WHERE TopicID = 1"), "0");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM t_topic WHERE HLevel NOT IN (0, 3, 6, 9)"), "0");
+    const QString moses = One("SELECT TopicID FROM t_topic WHERE Topic = 'Moses'");
+    const auto ayahs = Rows(
+        "SELECT t_topicsa.SurahID, t_topicsa.AyahNo, t_ayah.ET,\tt_surah.SurahNameE FROM "
+        "t_topicsa, t_surah, t_ayah\tWHERE t_topicsa.SurahID=t_ayah.SurahID AND "
+        "t_topicsa.AyahNo=t_ayah.AyahNo And\tt_surah.SurahID=t_topicsa.SurahID AND "
+        "t_topicsa.TopicID=" +
+        moses + " ORDER BY t_topicsa.SurahID, t_topicsa.AyahNo");
+    ASSERT_GT(ayahs.size(), 100u);
+    for (const QStringList& row : ayahs) {
+        EXPECT_TRUE(row[2].contains("Moses"))
+            << row[0].toStdString() << ":" << row[1].toStdString();
+    }
 }

@@ -11,11 +11,11 @@
 #include <QRawFont>
 #include <QStandardPaths>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextLayout>
 
 #include "platform/FontTables.h"
 #include "platform/NastaliqFont.h"
+#include "platform/RichEdit.h"
 
 // Nastaliq text drawn by a rich text view is compared with the same text shaped by HarfBuzz
 // alone from the unmodified font file (as hb-view draws it). The renderings are saved in
@@ -113,7 +113,7 @@ struct Renderings {
 // where the view's line starts. The glyph images come from the view's own font, so the two
 // differ only in where glyphs are placed.
 Renderings Render(const QString& text, const QFont& font, QSize size) {
-    QTextEdit edit;
+    RichEdit edit;
     QPalette palette = edit.palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
@@ -122,12 +122,8 @@ Renderings Render(const QString& text, const QFont& font, QSize size) {
     edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.resize(size);
     edit.setFont(font);
-    edit.setPlainText(text);
-    QTextCursor all(edit.document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat direction;
-    direction.setLayoutDirection(Qt::RightToLeft);
-    all.mergeBlockFormat(direction);
+    edit.SetText(text);
+    edit.SetDirection(Qt::RightToLeft);
 
     Renderings out;
     out.view = edit.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);

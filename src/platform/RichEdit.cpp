@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,7 +18,7 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(0);
-    basePointSize_ = font().pointSizeF();
+    basePointSize_ = QFontInfo(font()).pointSizeF();  // also when the font is sized in pixels
     direction_ = layoutDirection();
     ApplyDirection();
 }

@@ -3,7 +3,6 @@
 
 #include "platform/Colors.h"
 #include "platform/LabelButton.h"
-#include "platform/MediaPlayer.h"
 #include "platform/RichEdit.h"
 #include "search/KBoard.h"
 #include "shell/Main.h"
@@ -22,12 +21,7 @@ void TfMain::ConnectSearch() {
 // A playing recitation pauses while the page is up; a fresh keyboard starts with an
 // empty box and the default choices.
 void TfMain::TabSheet2Show() {
-    for (MediaPlayer* player : {mp1, mp2}) {
-        if (player != nullptr && player->Tag == psPlaying) {
-            player->Pause();
-            player->Tag = psPaused;
-        }
-    }
+    PausePlayingPlayers();
     delete KBoard;
     KBoard = new TKBoard(Panel6);
     KBoard->setFont(QFont(QStringLiteral("Nafees Naskh"), 16));

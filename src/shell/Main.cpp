@@ -21,6 +21,7 @@
 #include "shell/Splash.h"
 #include "shell/StartSound.h"
 #include "shell/Wait.h"
+#include "views/RichText.h"
 
 TfMain* fMain = nullptr;
 
@@ -87,6 +88,7 @@ void TfMain::FormCreate() {
         ABSDatabase1.OpenAppended(QCoreApplication::applicationFilePath());
     }
     LoadSettings();
+    LoadTransChooser();
     ScaleControls();
     ShowPage(0);
     cbArabic->setCurrentIndex(iScript);
@@ -117,7 +119,15 @@ void TfMain::CheckAudioFolders() {
 void TfMain::LoadingSequence() {
     try {
         ClampPosition();
-        PostShowMain();
+        LoadSurahList();
+        LoadParaList();
+        LoadAyahRakuLists();
+        SyncPosition();
+        ShowArabicText();
+        ShowTranslation();
+        HighlightArabicAyah();
+        HighlightTransAyah();
+        LabelTopicSources();
     } catch (const std::exception& error) {
         ShowInformation(QStringLiteral("The content could not be loaded: %1")
                             .arg(QString::fromUtf8(error.what())));
@@ -141,6 +151,8 @@ void TfMain::ApplyStartPositions() {
     mpVolume->setValue(iVolume);
     trkAyah->setValue(iZoomAyah);
     trkTrans->setValue(iZoomTrans);
+    SetRichZoom(richAyah, iZoomAyah);
+    SetRichZoom(richTrans, iZoomTrans);
     switch (iRecitation) {
         case rmBoth:
             chkRecitation->setChecked(true);
@@ -214,14 +226,25 @@ void TfMain::lblExitClick() {
     close();
 }
 
+// A page's show handler runs when the page becomes the one shown.
 void TfMain::ShowPage(int index) {
     // The tab strip reports its own change back here, so the page may already be current.
     PageControl1->setCurrentIndex(index);
     const int previous = Pages->currentIndex();
+    if (previous == index) {
+        return;
+    }
     Pages->setCurrentIndex(index);
-    if (previous == 1 && index != 1) {
+    if (previous == 1) {
         TabSheet2Hide();
-    } else if (index == 1 && previous != 1) {
+    }
+    if (index == 1) {
         TabSheet2Show();
+    }
+    if (index == 2) {
+        TabSheet3Show();
+    }
+    if (index == 3) {
+        TabSheet4Show();
     }
 }

@@ -246,6 +246,7 @@ class TfMain : public QWidget {
     void lstTopicsDblClick();
     void ShowReferenceText(const QString& statement);
     void trkTopicChange();
+    void ConnectTopics();
 
     // ---- hadith (src/hadith) -----------------------------------------------------
     void TabSheet4Show();
@@ -253,7 +254,12 @@ class TfMain : public QWidget {
     void lstIndexDblClick();
     void lblUrduClick();
     void lblEnglishClick();
+    void lblUrduMouseMove();
+    void lblUrduMouseLeave();
+    void lblEnglishMouseMove();
+    void lblEnglishMouseLeave();
     void trkIndexChange();
+    void ConnectHadith();
 
   protected:
     bool event(QEvent* event) override;
@@ -276,6 +282,29 @@ class TfMain : public QWidget {
     void HoverColour(LabelButton* button, bool over);
 
     bool destroyed_ = false;
+
+    // ---- index lists (src/navigation) ---------------------------------------------
+    void ConnectIndexLists();
+
+    // ---- text views (src/views) --------------------------------------------------
+    void ConnectViews();
+    void LoadTransChooser();
+    int FirstAyahInView() const;
+    bool ViewStartsAtFirstAyah() const;
+    void WithWait(const std::function<void()>& work);
+
+  private:  // topics (src/topics)
+    void PausePlayingPlayers();
+    void LabelTopicSources();
+    void SetTopicTreeFace(Qt::LayoutDirection direction, const QFont& font);
+    void BuildUrduTopicTree();
+    void BuildEnglishTopicTree();
+
+  private:  // hadith (src/hadith)
+    void ShowUrduHadith(int hadithId);
+    void ShowEnglishHadith(int hadithId);
+    void SwitchIndexLanguage(int language);
+    void LanguageLabelColour(LabelButton* label, int language, bool hovered);
 
   private:  // search (src/search)
     void ConnectSearch();

@@ -136,10 +136,14 @@ void TfMain::CreateControls() {
     CreateTopicsPage();
     CreateWayPage();
     connect(PageControl1, &QTabBar::currentChanged, this, &TfMain::ShowPage);
+    ConnectIndexLists();
+    ConnectViews();
     ConnectSearch();
     connect(lblExit, &LabelButton::clicked, this, &TfMain::lblExitClick);
     connect(lblExit, &LabelButton::mouseMove, this, [this] { HoverColour(lblExit, true); });
     connect(lblExit, &LabelButton::mouseLeave, this, [this] { HoverColour(lblExit, false); });
+    ConnectTopics();
+    ConnectHadith();
 }
 
 // D.6: on the first paint the header line joins the tab row, from its design left edge

@@ -67,7 +67,10 @@ void TfMain::ScaleControls() {
         SetPointSize(label, 8);
     }
 
-    Splitter5->setSizes({qMax(1, width() - Scaled(212, ScaleX)), Scaled(212, ScaleX)});
+    // The topics side keeps within its width limits; the text view takes the rest.
+    const int topics =
+        qBound(Panel15->minimumWidth(), Scaled(212, ScaleX), Panel15->maximumWidth());
+    Splitter5->setSizes({qMax(1, width() - topics), topics});
     lstTopics->setFixedHeight(Scaled(74, ScaleY));
     SetPointSize(lstTopics, 6.5);
     QFont treeFont = tvTopics->font();

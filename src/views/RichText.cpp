@@ -42,3 +42,13 @@ void ColourLineHeads(RichEdit* rich, const QString& marker) {
 int ViewFind(const RichEdit* rich, const QString& what, int start) {
     return rich->Find(what, start, rich->TextLength());
 }
+
+void NarrowOnFirstBuild(RichEdit* rich) {
+    if (!rich->HideSelection) {
+        return;
+    }
+    rich->HideSelection = false;
+    QRect rect = rich->FormatRect();
+    rect.adjust(5, 5, -5, 0);
+    rich->SetFormatRect(rect);
+}

@@ -25,3 +25,7 @@ void ColourLineHeads(RichEdit* rich, const QString& marker);
 // The find every view uses: forward from `start`, case-sensitive, over the length
 // of the view's text. Returns the hit's character position or -1.
 int ViewFind(const RichEdit* rich, const QString& what, int start);
+
+// On its first build a view shows its selection and keeps 5 px of air at the left,
+// right and top of its text; later builds find it done.
+void NarrowOnFirstBuild(RichEdit* rich);

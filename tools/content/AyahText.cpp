@@ -17,8 +17,10 @@ char16_t KeyboardLetter(char16_t c) {
     switch (c) {
         case u'\u064A':  // yeh
         case u'\u0649':  // alef maksura
+        case u'\u066E':  // dotless beh, the Indo-Pak tooth of a yeh
             return u'\u06CC';
         case u'\u0643':  // kaf
+        case u'\u06AA':  // swash kaf
             return u'\u06A9';
         case u'\u0647':  // heh
             return u'\u06C1';
@@ -29,9 +31,31 @@ char16_t KeyboardLetter(char16_t c) {
         case u'\u0623':  // alef with hamza above
         case u'\u0625':  // alef with hamza below
             return u'\u0627';
+        case u'\u0674':  // high hamza
+            return u'\u0621';
         default:
             return c;
     }
+}
+
+bool IsPresentationForm(QChar c) {
+    const QChar::Decomposition tag = c.decompositionTag();
+    return tag == QChar::Initial || tag == QChar::Medial || tag == QChar::Final ||
+           tag == QChar::Isolated;
+}
+
+// A yeh tooth carrying a hamza mark (the Indo-Pak spelling of yeh with hamza).
+bool ToothWithHamza(const QString& text, qsizetype at) {
+    const char16_t c = text[at].unicode();
+    if (c != u'\u066E' && c != u'\u064A' && c != u'\u06CC') {
+        return false;
+    }
+    for (qsizetype i = at + 1; i < text.size() && IsRemovedMark(text[i].unicode()); ++i) {
+        if (text[i] == u'\u0654' || text[i] == u'\u0655') {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -50,14 +74,16 @@ bool IsRemovedMark(char32_t c) {
 }
 
 QString SimpleAyah(const QString& text) {
+    const QString folded = text.normalized(QString::NormalizationForm_C);
     QString out;
-    out.reserve(text.size());
+    out.reserve(folded.size());
     bool blank = false;
-    for (const char32_t c : text.toUcs4()) {
-        if (IsRemovedMark(c) || QChar::category(c) == QChar::Other_Format) {
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const QChar c = folded[i];
+        if (IsRemovedMark(c.unicode()) || c.category() == QChar::Other_Format) {
             continue;
         }
-        if (QChar::isSpace(c)) {
+        if (c.isSpace()) {
             blank = !out.isEmpty();
             continue;
         }
@@ -65,11 +91,14 @@ QString SimpleAyah(const QString& text) {
             out += u' ';
             blank = false;
         }
-        if (QChar::requiresSurrogates(c)) {
-            out += QChar(QChar::highSurrogate(c));
-            out += QChar(QChar::lowSurrogate(c));
+        if (ToothWithHamza(folded, i)) {
+            out += QChar(u'\u0626');
+        } else if (IsPresentationForm(c)) {
+            for (QChar k : QString(c).normalized(QString::NormalizationForm_KC)) {
+                out += QChar(KeyboardLetter(k.unicode()));
+            }
         } else {
-            out += QChar(KeyboardLetter(char16_t(c)));
+            out += QChar(KeyboardLetter(c.unicode()));
         }
     }
     return out;

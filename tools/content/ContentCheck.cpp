@@ -53,20 +53,14 @@ void CheckCounts(const SqliteFile& file, Problems& p) {
 // Statements without ORDER BY must give the rows in ascending key order 1, 2, 3, ...
 void CheckKeyOrder(const SqliteFile& file, Problems& p) {
     for (const char* sql : {"SELECT AboutID FROM t_about", "SELECT ParaID FROM t_paras",
-                            "SELECT SurahID FROM t_surah", "SELECT AyahID FROM t_ayah"}) {
+                            "SELECT SurahID FROM t_surah", "SELECT AyahID FROM t_ayah",
+                            "SELECT TafseerID FROM t_tafseer", "SELECT HadithID FROM t_hadith"}) {
         Statement s(file, sql);
         for (int expected = 1; s.Next(); ++expected) {
             if (s.Int(0) != expected) {
                 p.Add(QString("%1: row %2 has key %3").arg(sql).arg(expected).arg(s.Int(0)));
                 break;
             }
-        }
-    }
-    int previous = 0;
-    for (Statement s(file, "SELECT TafseerID FROM t_tafseer"); s.Next(); previous = s.Int(0)) {
-        if (s.Int(0) <= previous) {
-            p.Add("t_tafseer is not in TafseerID order");
-            break;
         }
     }
 }
@@ -178,6 +172,69 @@ void CheckParas(const SqliteFile& file, const QuranMeta& meta, Problems& p) {
         QString("the paras count %1 rukus, quran-meta %2").arg(rukus).arg(meta.rukuStarts.size()));
 }
 
+// Every note on an existing ayah of its surah, its reference in that ayah's UT1.
+void CheckTafseer(const SqliteFile& file, Problems& p) {
+    Statement s(file,
+                "SELECT t.TafseerID, t.RefNo, a.AyahID, a.UT1 FROM t_tafseer t LEFT JOIN t_ayah a "
+                "ON a.AyahID = t.AyahID AND a.SurahID = t.SurahID");
+    while (s.Next()) {
+        const QString at = QString("note %1").arg(s.Int(0));
+        if (s.IsNull(2)) {
+            p.Add(at + ": no such ayah in its surah");
+        } else {
+            p.Check(!s.Text(1).isEmpty() && s.Text(3).contains("[" + s.Text(1) + "]"),
+                    at + ": its reference is not in UT1 of its ayah");
+        }
+    }
+}
+
+// Within a surah that has markers, each ayah starts after the one before.
+void CheckMarkers(const SqliteFile& file, Problems& p) {
+    for (const char* column : {"SMarker", "UMarker"}) {
+        const QString sql =
+            QString(
+                "SELECT a.SurahID, a.AyahNo FROM t_ayah a JOIN t_ayah b ON b.AyahID = "
+                "a.AyahID - 1 AND b.SurahID = a.SurahID WHERE a.%1 <= b.%1 AND "
+                "(SELECT MAX(%1) FROM t_ayah c WHERE c.SurahID = a.SurahID) > 0")
+                .arg(column);
+        Statement s(file, sql.toUtf8());
+        while (s.Next()) {
+            p.Add(QString("ayah %1:%2: %3 does not increase")
+                      .arg(s.Int(0))
+                      .arg(s.Int(1))
+                      .arg(column));
+        }
+    }
+}
+
+// HLevel 0, 3, 6 or 9, the tree opening with a first-level topic and going down one level
+// at a time; every reference on an existing topic and ayah.
+void CheckTopics(const SqliteFile& file, Problems& p) {
+    Statement s(file, "SELECT TopicID, HLevel, Topic FROM t_topic");
+    int previous = -3;
+    while (s.Next()) {
+        const int level = s.Int(1);
+        const QString at = QString("t_topic %1").arg(s.Int(0));
+        p.Check(level >= 0 && level <= 9 && level % 3 == 0, at + QString(": HLevel %1").arg(level));
+        p.Check(level <= previous + 3, at + ": deeper than one level below the topic before");
+        p.Check(!s.Text(2).isEmpty(), at + ": empty topic");
+        previous = level;
+    }
+    for (const char* table : {"t_topicsa", "t_utopicsa"}) {
+        const QString topics = QString(table) == "t_topicsa" ? "t_topic" : "t_utopic";
+        const QString sql = QString(
+                                "SELECT COUNT(*) FROM %1 r WHERE NOT EXISTS (SELECT 1 FROM "
+                                "t_ayah a WHERE a.SurahID = r.SurahID AND a.AyahNo = r.AyahNo) "
+                                "OR NOT EXISTS (SELECT 1 FROM %2 t WHERE t.TopicID = r.TopicID)")
+                                .arg(table, topics);
+        const int dangling = QueryInt(file, sql.toUtf8());
+        p.Check(dangling == 0,
+                QString("%1: %2 references to no ayah or no topic").arg(table).arg(dangling));
+    }
+    p.Check(QueryInt(file, "SELECT COUNT(*) FROM t_utopic WHERE Topic IS NULL OR Topic = ''") == 0,
+            "t_utopic: empty topic");
+}
+
 void CheckAbout(const SqliteFile& file, Problems& p) {
     const int ids = QueryInt(file, "SELECT COUNT(*) FROM t_about WHERE AboutID BETWEEN 1 AND 3");
     p.Check(ids == 3, "t_about does not hold AboutID 1, 2 and 3");
@@ -198,6 +255,9 @@ void CheckContent(const SqliteFile& file, const QuranMeta& meta) {
     CheckAyahs(file, meta, p);
     CheckSurahs(file, meta, p);
     CheckParas(file, meta, p);
+    CheckTafseer(file, p);
+    CheckMarkers(file, p);
+    CheckTopics(file, p);
     CheckAbout(file, p);
     CheckQuotedTexts(file, p);
     p.ThrowIfAny();

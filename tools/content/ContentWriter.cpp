@@ -34,6 +34,48 @@ void WriteAyahs(SqliteFile& file, const std::vector<AyahRow>& rows) {
     }
 }
 
+void WriteTafseer(SqliteFile& file, const std::vector<TafseerRow>& rows) {
+    Statement s(file, "INSERT INTO t_tafseer VALUES (?,?,?,?,?,?)");
+    for (const TafseerRow& r : rows) {
+        s.Bind(1, r.TafseerID).Bind(2, r.AyahID).Bind(3, r.SurahID).Bind(4, r.RefNo);
+        s.Bind(5, r.Tafseer);
+        if (r.TFTopic.isEmpty()) {
+            s.BindNull(6);
+        } else {
+            s.Bind(6, r.TFTopic);
+        }
+        s.Step();
+    }
+}
+
+void WriteHadith(SqliteFile& file, const std::vector<HadithRow>& rows) {
+    Statement s(file, "INSERT INTO t_hadith VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+    for (const HadithRow& r : rows) {
+        s.Bind(1, r.HadithID).Bind(2, r.Book).Bind(3, r.Topic).Bind(4, r.Chapter);
+        s.Bind(5, r.HadithNo).Bind(6, r.Urdu).Bind(7, r.UrduBrief).Bind(8, r.English);
+        s.Bind(9, r.Arabic).Bind(10, r.BookE).Bind(11, r.TopicE).Step();
+    }
+}
+
+void WriteTopics(SqliteFile& file, const Content& content) {
+    Statement topic(file, "INSERT INTO t_topic VALUES (?,?,?,?)");
+    for (const TopicRow& r : content.topics) {
+        topic.Bind(1, r.TopicID).Bind(2, r.Topic).Bind(3, r.HLevel).Bind(4, r.PID).Step();
+    }
+    Statement utopic(file, "INSERT INTO t_utopic VALUES (?,?)");
+    for (const UTopicRow& r : content.utopics) {
+        utopic.Bind(1, r.TopicID).Bind(2, r.Topic).Step();
+    }
+    Statement ref(file, "INSERT INTO t_topicsa (TopicID, SurahID, AyahNo) VALUES (?,?,?)");
+    for (const TopicRef& r : content.topicRefs) {
+        ref.Bind(1, r.TopicID).Bind(2, r.SurahID).Bind(3, r.AyahNo).Step();
+    }
+    Statement uref(file, "INSERT INTO t_utopicsa (TopicID, SurahID, AyahNo) VALUES (?,?,?)");
+    for (const TopicRef& r : content.utopicRefs) {
+        uref.Bind(1, r.TopicID).Bind(2, r.SurahID).Bind(3, r.AyahNo).Step();
+    }
+}
+
 void WriteAbout(SqliteFile& file, const QString (&about)[3]) {
     Statement s(file, "INSERT INTO t_about VALUES (?,?)");
     for (int i = 0; i < 3; ++i) {
@@ -56,6 +98,9 @@ void WriteContent(SqliteFile& file, const Content& content) {
     WriteSurahs(file, content.surahs);
     WriteParas(file, content.paras);
     WriteAyahs(file, content.ayahs);
+    WriteTafseer(file, content.tafseer);
+    WriteHadith(file, content.hadith);
+    WriteTopics(file, content);
     WriteAbout(file, content.about);
     WriteSources(file, content.sources);
     file.Exec("COMMIT");

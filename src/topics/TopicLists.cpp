@@ -1,0 +1,244 @@
+#include <QList>
+#include <QTextCursor>
+#include <array>
+
+#include "content/ContentDatabase.h"
+#include "content/ContentQuery.h"
+#include "platform/Fonts.h"
+#include "platform/RichEdit.h"
+#include "shell/Main.h"
+#include "topics/MyTreeNode.h"
+#include "views/RichText.h"
+
+// The topic list under the tree: the three topic indexes, the summary of the current
+// surah, the introduction and the two biographies; and the zoom bar of the topic text.
+
+namespace {
+
+// An entry of the topic list: its name, the source slot whose caption names it in the
+// content (the commentary and the introductory texts; the indexes keep their names),
+// and a statement that returns a row when the content holds its text.
+struct TopicSource {
+    const char* name;
+    const char* prefix;
+    const char* slot;
+    const char* presence;
+};
+
+const std::array<TopicSource, 7> kTopicSources{{
+    {"Topics - Tafseer-e-Velani", "Topics", "tafseer",
+     "SELECT 1 FROM t_tafseer WHERE TFTopic IS NOT NULL LIMIT 1"},
+    {"Topics - Urdu", "Topics", "", "SELECT 1 FROM t_utopic LIMIT 1"},
+    {"Topics - English", "Topics", "", "SELECT 1 FROM t_topic LIMIT 1"},
+    {"Summary - Current Surah", "Summary", "",
+     "SELECT 1 FROM t_surah WHERE SurahIntro <> '' LIMIT 1"},
+    {"Intro - Tafseer-e-Velani", "Intro", "about1",
+     "SELECT 1 FROM t_about WHERE AboutID = 1 AND About <> ''"},
+    {"Biography - Maulana Varesh RA", "Biography", "about2",
+     "SELECT 1 FROM t_about WHERE AboutID = 2 AND About <> ''"},
+    {"Biography - Allama Haltor Velani RA", "Biography", "about3",
+     "SELECT 1 FROM t_about WHERE AboutID = 3 AND About <> ''"},
+}};
+
+// The caption the content gives a source; none when it has no row for it.
+QString SourceCaption(ContentQuery& query, const QString& slot) {
+    if (slot.isEmpty()) {
+        return {};
+    }
+    try {
+        query.SetSQL(QStringLiteral("SELECT Caption FROM t_source WHERE Slot = '") +
+                     ContentQuery::Quote(slot) + QStringLiteral("'"));
+        query.Open();
+        const QString caption = query.FieldByName(QStringLiteral("Caption")).AsString();
+        query.Close();
+        return caption;
+    } catch (const ContentError&) {
+        return {};  // content without a source table
+    }
+}
+
+bool HoldsText(ContentQuery& query, const QString& presence) {
+    try {
+        query.SetSQL(presence);
+        query.Open();
+        const bool holds = !query.Eof();
+        query.Close();
+        return holds;
+    } catch (const ContentError&) {
+        return false;  // content without the table
+    }
+}
+
+// The face and size the view's text has now, given to the new text.
+void SetTextKeepingFace(RichEdit* rich, const QString& text) {
+    QTextCursor cursor(rich->document());
+    if (rich->CharCount() > 0) {
+        cursor.setPosition(1);
+    }
+    const QString face = cursor.charFormat().fontFamilies().toStringList().value(0);
+    rich->SetText(text);
+    if (!face.isEmpty()) {
+        rich->SetAllFormat(face, rich->BasePointSize());
+    }
+}
+
+}  // namespace
+
+// Names each entry as the content names its source and disables the entries whose
+// text the content does not hold.
+void TfMain::LabelTopicSources() {
+    for (size_t entry = 0; entry < kTopicSources.size(); ++entry) {
+        const TopicSource& source = kTopicSources[entry];
+        QListWidgetItem* item = lstTopics->item(static_cast<int>(entry));
+        const QString caption = SourceCaption(*ABSQuery1, QString::fromLatin1(source.slot));
+        item->setText(caption.isEmpty()
+                          ? QString::fromLatin1(source.name)
+                          : QString::fromLatin1(source.prefix) + QStringLiteral(" - ") + caption);
+        const bool holds = HoldsText(*ABSQuery1, QString::fromLatin1(source.presence));
+        item->setFlags(holds ? item->flags() | Qt::ItemIsEnabled
+                             : item->flags() & ~Qt::ItemIsEnabled);
+    }
+}
+
+void TfMain::lstTopicsDblClick() {
+    const QListWidgetItem* entry = lstTopics->currentItem();
+    if (entry == nullptr || !entry->isSelected() || !(entry->flags() & Qt::ItemIsEnabled)) {
+        return;
+    }
+    QFont naskh(FaceNaskh);
+    naskh.setPixelSize(32);
+    QFont latin(FaceLatin);
+    latin.setPointSize(13);
+    switch (lstTopics->row(entry)) {
+        case 0:
+            SetTopicTreeFace(Qt::RightToLeft, naskh);
+            BuildCommentaryTree();
+            break;
+        case 1:
+            SetTopicTreeFace(Qt::RightToLeft, naskh);
+            BuildUrduTopicTree();
+            break;
+        case 2:
+            SetTopicTreeFace(Qt::LeftToRight, latin);
+            BuildEnglishTopicTree();
+            break;
+        case 3:
+            ShowReferenceText(QStringLiteral("SELECT SurahIntro FROM t_surah WHERE SurahID=") +
+                              QString::number(iSurah));
+            break;
+        case 4:
+            ShowReferenceText(QStringLiteral("SELECT About FROM t_about WHERE AboutID =1"));
+            break;
+        case 5:
+            ShowReferenceText(QStringLiteral("SELECT About FROM t_about WHERE  AboutID =2"));
+            break;
+        case 6:
+            ShowReferenceText(QStringLiteral("SELECT About FROM t_about WHERE  AboutID =3"));
+            break;
+        default:
+            break;
+    }
+}
+
+// The Urdu trees are mirrored, right to left, as at start-up; the English tree reads
+// left to right.
+void TfMain::SetTopicTreeFace(Qt::LayoutDirection direction, const QFont& font) {
+    tvTopics->setLayoutDirection(direction);
+    tvTopics->setFont(font);
+    tvTopics->update();
+}
+
+// One letter node per run of topics that share a first character.
+void TfMain::BuildUrduTopicTree() {
+    ABSQuery1->SetSQL(QStringLiteral("SELECT TopicID, Topic FROM t_utopic ORDER BY TopicID"));
+    ABSQuery1->Open();
+    QString letter;
+    TMyTreeNode* letterNode = nullptr;
+    tvTopics->clear();
+    tvTopics->setUpdatesEnabled(false);
+    QList<QTreeWidgetItem*> letters;
+    for (; !ABSQuery1->Eof(); ABSQuery1->Next()) {
+        const QString topic = ABSQuery1->FieldByName(QStringLiteral("Topic")).AsString();
+        const QString key = ABSQuery1->FieldByName(QStringLiteral("TopicID")).AsString();
+        const QString first = topic.left(1);
+        if (letterNode == nullptr || first != letter) {
+            letterNode = new TMyTreeNode(first, key);
+            letters.append(letterNode);
+            letter = first;
+        }
+        letterNode->addChild(new TMyTreeNode(topic, key));
+    }
+    tvTopics->addTopLevelItems(letters);
+    tvTopics->setUpdatesEnabled(true);
+    ABSQuery1->Close();
+    tvTopics->Tag = tmUrdu;
+}
+
+namespace {
+
+// The depth of a topic from its HLevel: 0, 3, 6, 9 give 0 to 3; any other value -1.
+int TopicDepth(int level) {
+    return level >= 0 && level <= 9 && level % 3 == 0 ? level / 3 : -1;
+}
+
+}  // namespace
+
+// Four levels under letter nodes: a topic hangs under the last topic one level up,
+// and only a first-level topic opens a new letter. A topic whose level has no node
+// above it yet hangs under the nearest level that has one, or under the letter node;
+// before any letter node it opens one of its own.
+void TfMain::BuildEnglishTopicTree() {
+    ABSQuery1->SetSQL(
+        QStringLiteral("SELECT TopicID, Topic, HLevel, PID FROM t_topic ORDER BY TopicID"));
+    ABSQuery1->Open();
+    QString letter;
+    TMyTreeNode* letterNode = nullptr;
+    std::array<TMyTreeNode*, 4> last{};
+    tvTopics->clear();
+    tvTopics->setUpdatesEnabled(false);
+    QList<QTreeWidgetItem*> letters;
+    for (; !ABSQuery1->Eof(); ABSQuery1->Next()) {
+        const QString topic = ABSQuery1->FieldByName(QStringLiteral("Topic")).AsString();
+        const QString key = ABSQuery1->FieldByName(QStringLiteral("TopicID")).AsString();
+        const int depth = TopicDepth(ABSQuery1->FieldByName(QStringLiteral("HLevel")).AsInteger());
+        if (depth < 0) {
+            continue;
+        }
+        const QString first = topic.left(1);
+        const bool opensLetter = depth == 0 && (letterNode == nullptr || first != letter);
+        QTreeWidgetItem* parent = letterNode;
+        for (int up = depth - 1; up >= 0; --up) {
+            if (last[up] != nullptr) {
+                parent = last[up];
+                break;
+            }
+        }
+        if (opensLetter || parent == nullptr) {
+            letterNode = new TMyTreeNode(first, key);
+            letters.append(letterNode);
+            letter = first;
+            parent = letterNode;
+        }
+        auto* node = new TMyTreeNode(topic, key);
+        parent->addChild(node);
+        last[depth] = node;
+    }
+    tvTopics->addTopLevelItems(letters);
+    tvTopics->setUpdatesEnabled(true);
+    ABSQuery1->Close();
+    tvTopics->Tag = tmEnglish;
+}
+
+void TfMain::ShowReferenceText(const QString& statement) {
+    ABSQuery1->SetSQL(statement);
+    ABSQuery1->Open();
+    richTopic->BeginUpdate();
+    SetTextKeepingFace(richTopic, ABSQuery1->Fields(1).AsString());
+    ABSQuery1->Close();
+    ColourLineHeads(richTopic, QStringLiteral(":"));
+    richTopic->EndUpdate();
+}
+
+void TfMain::trkTopicChange() {
+    SetRichZoom(richTopic, trkTopic->value());
+}

@@ -1,0 +1,56 @@
+#include "content/ContentQuery.h"
+#include "platform/Fonts.h"
+#include "platform/RichEdit.h"
+#include "shell/Main.h"
+#include "shell/Scale.h"
+#include "views/RichText.h"
+
+// The commentary notes of the current ayah: one paragraph per note, the reference and
+// any new heading in blue, quotations of the Quran in the Indo-Pak face.
+void TfMain::ShowTafseer() {
+    ABSQuery1->SetSQL(
+        QStringLiteral("select t_ayah.SurahID, t_ayah.AyahNo, t_tafseer.RefNo,\tt_tafseer.Tafseer, "
+                       "t_tafseer.TFTopic from t_ayah inner join t_tafseer\ton t_ayah.AyahID = "
+                       "t_tafseer.AyahID\tWHERE t_ayah.SurahID =") +
+        QString::number(iSurah) + QStringLiteral(" AND AyahNo =") + QString::number(iAyah) +
+        QStringLiteral(" ORDER BY t_tafseer.TafseerID"));
+    ABSQuery1->Open();
+    if (ABSQuery1->Eof()) {
+        ABSQuery1->Close();
+        richTafseer->Clear();
+        return;
+    }
+    richTafseer->BeginUpdate();
+    richTafseer->HideSelection = true;
+    richTafseer->Clear();
+    QString lastHeading;
+    for (; !ABSQuery1->Eof(); ABSQuery1->Next()) {
+        const QString topic = ABSQuery1->FieldByName(QStringLiteral("TFTopic")).AsString();
+        QString heading;
+        if (!topic.isEmpty() && topic != lastHeading) {
+            heading = topic + QStringLiteral(":\n");
+            lastHeading = topic;
+        }
+        richTafseer->AddLine(QLatin1Char('[') +
+                             ABSQuery1->FieldByName(QStringLiteral("RefNo")).AsString() +
+                             QLatin1Char(']') + heading +
+                             ABSQuery1->FieldByName(QStringLiteral("Tafseer")).AsString());
+    }
+    ABSQuery1->Close();
+    ColourLineHeads(richTafseer, QStringLiteral("]"));
+    ColourLineHeads(richTafseer, QStringLiteral(":"));
+    SetRichFont(richTafseer, fkNastaleeq, Scaled(14, ScaleFont));
+    // Quotations run from a "{" up to the next "}"; an unclosed one runs to the end.
+    for (int p = 0; p >= 0;) {
+        const int o = ViewFind(richTafseer, QStringLiteral("{"), p + 1);
+        if (o < 0) {
+            break;
+        }
+        const int c = ViewFind(richTafseer, QStringLiteral("}"), o);
+        richTafseer->SetSelection(o, (c < 0 ? richTafseer->CharCount() : c) - o);
+        richTafseer->SetSelFace(FaceIndoPak);
+        p = c;
+    }
+    richTafseer->SetSelection(0, 0);
+    richTafseer->EndUpdate();
+}
