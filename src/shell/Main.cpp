@@ -226,18 +226,28 @@ void TfMain::lblExitClick() {
 
 // A page's show handler runs when the page becomes the one shown.
 void TfMain::ShowPage(int index) {
+    // The tab strip reports its own change back here, so the page may already be current.
     PageControl1->setCurrentIndex(index);
-    if (Pages->currentIndex() == index) {
+    const int previous = Pages->currentIndex();
+    if (previous == index) {
         return;
     }
     Pages->setCurrentIndex(index);
-    if (index == 0) {
-        TabSheet1Show();
+    if (previous == 1) {
+        TabSheet2Hide();
     }
-    if (index == 2) {
-        TabSheet3Show();
-    }
-    if (index == 3) {
-        TabSheet4Show();
+    switch (index) {
+        case 0:
+            TabSheet1Show();
+            break;
+        case 1:
+            TabSheet2Show();
+            break;
+        case 2:
+            TabSheet3Show();
+            break;
+        case 3:
+            TabSheet4Show();
+            break;
     }
 }

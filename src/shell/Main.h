@@ -225,8 +225,16 @@ class TfMain : public QWidget {
     void ShowArabicPage(const QString& condition, const QString& comparison, const QString& order);
     void ShowUrduPage(const QString& condition, const QString& comparison, const QString& order);
     void ShowEnglishPage(const QString& condition, const QString& comparison, const QString& order);
+    void lblPreviousMouseEnter();
+    void lblPreviousMouseDown();
     void lblPreviousMouseUp();
+    void lblPreviousMouseLeave();
+    void lblNextMouseEnter();
+    void lblNextMouseDown();
     void lblNextMouseUp();
+    void lblNextMouseLeave();
+    void HighlightArabicWords(RichEdit* view, const QStringList& words);
+    void HighlightWords(const QStringList& words);
 
     // ---- topics (src/topics) -----------------------------------------------------
     void TabSheet3Show();
@@ -319,6 +327,21 @@ class TfMain : public QWidget {
     void ShowEnglishHadith(int hadithId);
     void SwitchIndexLanguage(int language);
     void LanguageLabelColour(LabelButton* label, int language, bool hovered);
+
+  private:  // search (src/search)
+    void ConnectSearch();
+    void SearchFrame(const std::function<void()>& work);
+    void ShowResultsPage(const QString& comparison, const QString& order);
+    void ShowSearchPage(int language, const QString& condition, const QString& comparison,
+                        const QString& order);
+    void PagingLabelEnter(LabelButton* label);
+    void PagingLabelLeave(LabelButton* label);
+
+    // The plain text of the page on screen, for the highlighting that follows it.
+    QString PageMirror;
+    // The condition of the results on screen, kept for paging when a search request
+    // holds no words.
+    QString shownCondition_;
 };
 
 extern TfMain* fMain;

@@ -145,6 +145,7 @@ void TfMain::CreateControls() {
     ConnectNavigation();
     ConnectPageButtons();
     ConnectRecitation();
+    ConnectSearch();
     connect(lblExit, &LabelButton::clicked, this, &TfMain::lblExitClick);
     connect(lblExit, &LabelButton::mouseMove, this, [this] { HoverColour(lblExit, true); });
     connect(lblExit, &LabelButton::mouseLeave, this, [this] { HoverColour(lblExit, false); });

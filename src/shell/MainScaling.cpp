@@ -57,8 +57,10 @@ void TfMain::ScaleControls() {
 
     Panel6->resize(Panel6->width(), Scaled(98, ScaleY));
     Splitter4->setSizes({Scaled(98, ScaleY), Scaled(400, ScaleY)});
-    Panel6->setMinimumHeight(36);
-    Panel6->setMaximumHeight(108);
+    // The keyboard's rows are scaled by ScaleY, so the limits of its panel are too:
+    // unscaled, 108 pixels would cut off its third row on a large screen.
+    Panel6->setMinimumHeight(Scaled(36, ScaleY));
+    Panel6->setMaximumHeight(Scaled(108, ScaleY));
     Panel13->setFixedHeight(Scaled(36, ScaleY));
     Splitter6->setSizes({400, 400});
     for (QWidget* label : {lblPrevious, lblInfo, lblNext}) {

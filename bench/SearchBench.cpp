@@ -1,0 +1,134 @@
+// A new Arabic search for a frequent word (count, first page, colouring) and a Next page,
+// run through the Search page's handlers on the content appended to the built reader, against the
+// bare SQLite LIKE count over the searched column in the same run. Prints medians and their ratios.
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "content/ContentDatabase.h"
+#include "content/ContentQuery.h"
+#include "platform/LabelButton.h"
+#include "platform/MessageBox.h"
+#include "platform/RichEdit.h"
+#include "platform/TabStrip.h"
+#include "search/KBoard.h"
+#include "shell/Main.h"
+
+namespace {
+
+constexpr int Runs = 40;
+
+// Times of one action over the runs; the machine is shared, so both the median and the
+// best run are reported.
+struct Times {
+    std::vector<double> ms;
+    void Add(const std::function<void()>& action) {
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    double Median() {
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    }
+    double Best() { return *std::min_element(ms.begin(), ms.end()); }
+};
+
+int BareCount(sqlite3* db, const QString& word) {
+    const QByteArray sql =
+        "SELECT COUNT(*) FROM t_ayah WHERE Ayah1Simple LIKE '%" + word.toUtf8() + "%'";
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const int count = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    // Messages about missing audio folders are not wanted here.
+    SetMessageHook([](QMessageBox::Icon, const QString&) {});
+    ContentDatabase database;
+    // The image appended to the built reader, opened as the reader opens it.
+    database.OpenAppended(QStringLiteral(ZIRVAN_EXE));
+    TfMain window(database);
+    window.setGeometry(0, 0, 1280, 800);
+    window.show();
+    window.PageControl1->setCurrentIndex(1);
+    QApplication::processEvents();
+
+    const QString word = QStringLiteral(u"\u0645\u0646");  // من
+    const auto search = [&] {
+        window.KBoard->txtSearch->setText(word);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(window.KBoard->txtSearch, &release);
+    };
+    const auto searchAndPaint = [&] {
+        search();
+        QApplication::processEvents();
+    };
+    const auto next = [&] {
+        if (window.richSearch->Tag + 20 >= window.lblInfo->Tag) {
+            search();
+        }
+        emit window.lblNext->mouseUp();
+    };
+
+    int found = 0;
+    const auto bare = [&] { found = BareCount(database.Handle(), word); };
+    const auto countOnly = [&] {
+        ContentQuery& query = *window.ABSQuery1;
+        query.SetSQL(QStringLiteral("SELECT COUNT(*) AS AyahCount FROM t_ayah WHERE Ayah1Simple "
+                                    "LIKE '%") +
+                     word + QStringLiteral("%'"));
+        query.Open();
+        query.Close();
+    };
+    // The runs are interleaved, so that a busy moment of the machine weighs on all alike.
+    Times bareTimes, countTimes, waitTimes, searchTimes, paintedTimes, nextTimes;
+    for (int i = 0; i < Runs; ++i) {
+        bareTimes.Add(bare);
+        countTimes.Add(countOnly);
+        waitTimes.Add([&] {
+            window.BeginWait();
+            window.EndWait();
+        });
+        QApplication::processEvents();
+        searchTimes.Add(search);
+        QApplication::processEvents();
+        paintedTimes.Add(searchAndPaint);
+        nextTimes.Add(next);
+        QApplication::processEvents();
+    }
+
+    std::printf("word %s: %d ayahs\n", word.toUtf8().constData(), found);
+    const double bareMedian = bareTimes.Median(), bareBest = bareTimes.Best();
+    std::printf("%-42s %8s %8s %8s %8s\n", "", "median", "ratio", "best", "ratio");
+    const auto row = [&](const char* name, Times& times) {
+        const double median = times.Median(), best = times.Best();
+        std::printf("%-42s %6.2f ms %8.2f %6.2f ms %8.2f\n", name, median, median / bareMedian,
+                    best, best / bareBest);
+    };
+    row("bare LIKE count over Ayah1Simple", bareTimes);
+    row("the same count through the query object", countTimes);
+    row("wait bracket alone (repaints the window)", waitTimes);
+    row("new search: count, page, colours (goal 3)", searchTimes);
+    row("new search and its repaint", paintedTimes);
+    row("Next page", nextTimes);
+    return 0;
+}
