@@ -105,23 +105,28 @@ void TKBoard::BuildSearchBox() {
 }
 
 // A group box of three radio buttons: Arabic, English, Urdu. The check is set before any
-// handler is bound, so building raises no click.
+// handler is bound, so building raises no click. The box is 185 pixels wide, or wider when
+// its buttons, placed by the screen factors, would otherwise stand outside it (from about
+// 1.3 times the design width on, the Urdu button would be hidden).
 QGroupBox* TKBoard::BuildChoiceGroup(const QString& caption, int left,
                                      std::array<QRadioButton**, 3> buttons, int checked) {
     auto* group = new QGroupBox(caption, this);
     group->setLayoutDirection(Qt::LeftToRight);
     group->setFont(QFont(u"Tahoma"_qs, Scaled(6, ScaleFont)));
-    group->setGeometry(left, Scaled(66, ScaleY), 185, Scaled(25, ScaleY));
     const QString captions[] = {u"Arabic"_qs, u"English"_qs, u"Urdu"_qs};
     const int widths[] = {Scaled(40, ScaleX), Scaled(45, ScaleX), Scaled(45, ScaleX)};
     int buttonLeft = Scaled(5, ScaleX);
+    int right = 0;
     for (int i = 0; i < 3; ++i) {
         auto* button = new QRadioButton(captions[i], group);
         button->setGeometry(buttonLeft, Scaled(8, ScaleY), widths[i], Scaled(15, ScaleY));
         button->setChecked(i == checked);
         *buttons[i] = button;
+        right = buttonLeft + widths[i];
         buttonLeft += Scaled(46, ScaleX);
     }
+    group->setGeometry(left, Scaled(66, ScaleY), std::max(185, right + Scaled(5, ScaleX)),
+                       Scaled(25, ScaleY));
     return group;
 }
 
