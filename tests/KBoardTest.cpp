@@ -99,9 +99,9 @@ TEST_F(KBoardTest, PlacesFollowTheScaleFactors) {
         {"key 46", {0, 33, 31, 30}, {0, 59, 75, 53}},
         {"key 23", {612, 66, 166, 25}, {1468, 118, 404, 44}},
         {"txtSearch", {306, 66, 303, 25}, {734, 118, 731, 44}},
-        // 185 wide, or wide enough for the Urdu button that the factors place at 232 + 108.
-        {"grpSearchIn", {0, 66, 185, 25}, {0, 118, 351, 44}},
-        {"grpShowTrans", {195, 66, 185, 25}, {361, 118, 351, 44}},
+        // 185 wide, or wide enough for the Urdu button that the factors place at 232 + 108 + 12.
+        {"grpSearchIn", {0, 66, 185, 25}, {0, 118, 352, 44}},
+        {"grpShowTrans", {195, 66, 185, 25}, {362, 118, 352, 44}},
         {"rbSearchArabic", {5, 8, 40, 15}, {12, 14, 96, 26}},
         {"rbSearchEnglish", {51, 8, 45, 15}, {122, 14, 108, 26}},
         {"rbTransUrdu", {97, 8, 45, 15}, {232, 14, 108, 26}},
