@@ -18,7 +18,7 @@ TEST(Fonts, FacesWithoutTheirFilesResolveToInstalledFonts) {
     } cases[] = {
         {FaceIndoPak, "PakType Naskh Basic"}, {FaceUthmani, "Amiri Quran"},
         {FaceNastaleeq, NastaliqFamily},      {FaceNaskh, "Nafees"},
-        {FaceLatin, "DejaVu Sans"},
+        {FaceLatin, "DejaVu Sans Condensed"},
     };
     for (const Case& c : cases) {
         QFont font(c.face);

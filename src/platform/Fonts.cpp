@@ -25,7 +25,7 @@ const QList<FaceSource>& Sources() {
         {FaceIndoPak, QStringLiteral("qalamrez.ttf"), QStringLiteral("PakType Naskh Basic")},
         {FaceNastaleeq, QStringLiteral("Darvel Nastaleeq.ttf"), QStringLiteral("Nafees Web Naskh")},
         {FaceUthmani, QStringLiteral("me_quran.ttf"), QStringLiteral("Amiri Quran")},
-        {FaceLatin, QString(), QStringLiteral("DejaVu Sans")},
+        {FaceLatin, QString(), QStringLiteral("DejaVu Sans Condensed")},
     };
     return sources;
 }
