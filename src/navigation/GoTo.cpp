@@ -26,6 +26,16 @@ void TfMain::RefreshViews() {
     });
 }
 
+// The full chain for a new surah: its lists, the selections, both views, both highlights.
+void TfMain::ShowSurahAtPosition() {
+    LoadAyahRakuLists();
+    SyncPosition();
+    ShowArabicText();
+    ShowTranslation();
+    HighlightArabicAyah();
+    HighlightTransAyah();
+}
+
 void TfMain::GoToSurah() {
     const int entry = SelectedEntry(lvSurah);
     if (entry < 0) {
@@ -34,12 +44,7 @@ void TfMain::GoToSurah() {
     iSurah = entry + 1;
     iAyah = 1;
     WithWait([this] {
-        LoadAyahRakuLists();
-        SyncPosition();
-        ShowArabicText();
-        ShowTranslation();
-        HighlightArabicAyah();
-        HighlightTransAyah();
+        ShowSurahAtPosition();
         OpenSurahAudio();
     });
 }
@@ -52,14 +57,7 @@ void TfMain::GoToPara() {
     const QTreeWidgetItem* para = lvPara->topLevelItem(entry);
     iSurah = para->text(3).toInt();
     iAyah = para->text(4).toInt();
-    WithWait([this] {
-        LoadAyahRakuLists();
-        SyncPosition();
-        ShowArabicText();
-        ShowTranslation();
-        HighlightArabicAyah();
-        HighlightTransAyah();
-    });
+    WithWait([this] { ShowSurahAtPosition(); });
 }
 
 void TfMain::GoToParaRaku() {
@@ -72,14 +70,7 @@ void TfMain::GoToParaRaku() {
         bSurahChanged = true;
         iSurah = target->iSurahNo;
         iAyah = target->iAyahNo;
-        WithWait([this] {
-            LoadAyahRakuLists();
-            SyncPosition();
-            ShowArabicText();
-            ShowTranslation();
-            HighlightArabicAyah();
-            HighlightTransAyah();
-        });
+        WithWait([this] { ShowSurahAtPosition(); });
     } else if (target->iAyahNo != iAyah) {
         bSurahChanged = false;
         MoveToAyah(target->iAyahNo);

@@ -50,12 +50,7 @@ void TfMain::MoveToNextSurah() {
     iSurah = iSurah >= 114 ? 1 : iSurah + 1;
     WithWait([this] {
         iAyah = 1;
-        LoadAyahRakuLists();
-        SyncPosition();
-        ShowArabicText();
-        ShowTranslation();
-        HighlightArabicAyah();
-        HighlightTransAyah();
+        ShowSurahAtPosition();
         OpenSurahAudio();
     });
 }

@@ -121,12 +121,7 @@ void TfMain::LoadingSequence() {
         ClampPosition();
         LoadSurahList();
         LoadParaList();
-        LoadAyahRakuLists();
-        SyncPosition();
-        ShowArabicText();
-        ShowTranslation();
-        HighlightArabicAyah();
-        HighlightTransAyah();
+        ShowSurahAtPosition();
         LabelTopicSources();
     } catch (const std::exception& error) {
         ShowInformation(QStringLiteral("The content could not be loaded: %1")

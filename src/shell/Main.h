@@ -296,6 +296,7 @@ class TfMain : public QWidget {
     // ---- go-to operations (src/navigation) -------------------------------------------
     void ConnectNavigation();
     void ChooseAyah(int ayah);
+    void ShowSurahAtPosition();
 
     // ---- page buttons (src/views/PageButtons.cpp) -------------------------------------
     void ConnectPageButtons();
