@@ -89,14 +89,40 @@ void RichEditBuild(benchmark::State& state) {
     }
 }
 
-// The moving highlight: one ayah after another, repainted.
+// The moving highlight: one ayah after another, repainted; the ayahs run over the
+// first state.range(0) characters (600: all in view; 20000: mostly below it).
 void Highlight(benchmark::State& state) {
     ShownView view(2);
     int start = 0;
     for (auto _ : state) {
         view.rich.SetHighlight(start, 120, clBlue);
         view.Paint();
-        start = (start + 120) % 20000;
+        start = (start + 120) % int(state.range(0));
+    }
+}
+
+// The same through one QTextEdit extra selection with a foreground colour, as the
+// highlight was drawn before it was painted by the control itself.
+void ExtraSelection(benchmark::State& state) {
+    ShownView view(2);
+    int start = 0;
+    for (auto _ : state) {
+        QTextEdit::ExtraSelection highlight;
+        highlight.cursor = QTextCursor(view.rich.document());
+        highlight.cursor.setPosition(start);
+        highlight.cursor.setPosition(start + 120, QTextCursor::KeepAnchor);
+        highlight.format.setForeground(clBlue);
+        view.rich.setExtraSelections({highlight});
+        view.Paint();
+        start = (start + 120) % int(state.range(0));
+    }
+}
+
+// Painting without any highlight.
+void NoHighlight(benchmark::State& state) {
+    ShownView view(2);
+    for (auto _ : state) {
+        view.Paint();
     }
 }
 
@@ -116,7 +142,9 @@ void SelColor(benchmark::State& state) {
 
 BENCHMARK(PlainLayout)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(RichEditBuild)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(Highlight)->Unit(benchmark::kMillisecond);
+BENCHMARK(Highlight)->Arg(600)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtraSelection)->Arg(600)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NoHighlight)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelColor)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's CPU time per iteration (steadier than wall time on a shared machine) to
@@ -152,8 +180,12 @@ int main(int argc, char** argv) {
                 static_cast<long long>(ArabicText().size()), kWidth);
     reporter.Ratio("build, Indo-Pak face / plain layout", "RichEditBuild/1", "PlainLayout/1");
     reporter.Ratio("build, Uthmani face / plain layout", "RichEditBuild/2", "PlainLayout/2");
-    reporter.Ratio("highlight / plain layout (Uthmani)", "Highlight", "PlainLayout/2");
-    reporter.Ratio("colouring the document / highlight", "SelColor", "Highlight");
+    reporter.Ratio("highlight / plain layout (Uthmani)", "Highlight/20000", "PlainLayout/2");
+    reporter.Ratio("colouring the document / highlight", "SelColor", "Highlight/20000");
+    reporter.Ratio("highlight in view / extra selection", "Highlight/600", "ExtraSelection/600");
+    reporter.Ratio("highlight in view / no highlight", "Highlight/600", "NoHighlight");
+    reporter.Ratio("highlight mostly below / extra selection", "Highlight/20000",
+                   "ExtraSelection/20000");
     RemoveFonts();
     return 0;
 }

@@ -30,8 +30,5 @@ class ReadingPageFixture : public MainWindowFixture {
     }
 
     // The text under the moving highlight of a view.
-    static QString Highlighted(const RichEdit* rich) {
-        const auto selections = rich->extraSelections();
-        return selections.isEmpty() ? QString() : selections.first().cursor.selectedText();
-    }
+    static QString Highlighted(const RichEdit* rich) { return rich->HighlightedText(); }
 };

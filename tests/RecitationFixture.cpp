@@ -158,7 +158,7 @@ std::string RecitationFixture::FinishSegment() {
     MediaPlayer* player = recitation ? w.mp1 : w.mp2;
     // The Arabic highlight follows the sound.
     const QString marker = QChar(0xFD3F) + ToUrduDigits(QString::number(w.iAyah)) + QChar(0xFD3E);
-    EXPECT_TRUE(w.richAyah->extraSelections().value(0).cursor.selectedText().contains(marker))
+    EXPECT_TRUE(w.richAyah->HighlightedText().contains(marker))
         << "ayah " << w.iSurah << ":" << w.iAyah << " is not highlighted";
     const qint64 from = player->Position();
     outputs[recitation ? 0 : 1]->Advance(10000);

@@ -127,16 +127,15 @@ TEST(RichEdit, HighlightLeavesTheDocumentAlone) {
     EXPECT_EQ(AllFormats(rich), before);
     EXPECT_EQ(rich.document()->revision(), revision);
     EXPECT_EQ(rich.document()->availableUndoSteps(), 0);
-    ASSERT_EQ(rich.extraSelections().size(), 1);
-    const QTextEdit::ExtraSelection highlight = rich.extraSelections().first();
-    EXPECT_EQ(highlight.cursor.selectedText(), "rst");
-    EXPECT_EQ(highlight.format.foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(rich.HighlightedText(), "rst");
+    EXPECT_EQ(rich.SelStart(), 0);  // the caret and selection stay the user's
+    EXPECT_EQ(rich.SelLength(), 5);
 
     rich.SetHighlight(4, 0, Qt::blue);
-    EXPECT_TRUE(rich.extraSelections().isEmpty());
+    EXPECT_TRUE(rich.HighlightedText().isEmpty());
     rich.SetHighlight(3, 4, Qt::blue);
     rich.SetText("new text");
-    EXPECT_TRUE(rich.extraSelections().isEmpty());
+    EXPECT_TRUE(rich.HighlightedText().isEmpty());
 }
 
 TEST(RichEdit, SelectionFormatsTouchOnlyTheSelection) {

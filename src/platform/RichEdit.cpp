@@ -3,7 +3,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -26,7 +30,7 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
 // ---- whole text ----------------------------------------------------------------
 
 void RichEdit::Clear() {
-    setExtraSelections({});
+    highlight_ = QTextCursor();
     // A cleared document restarts its change bookkeeping: changes pending in an open
     // batch are laid out first, so the batch ends with a consistent range.
     if (updateDepth_ > 0) {
@@ -200,15 +204,94 @@ void RichEdit::SetHighlight(int start, int length, const QColor& color) {
     const int from = std::clamp(start, 0, count);
     const int to = std::clamp<qint64>(qint64(start) + length, 0, count);
     if (from == to) {
-        setExtraSelections({});
+        highlight_ = QTextCursor();
+    } else {
+        highlight_ = QTextCursor(document());
+        highlight_.setPosition(from);
+        highlight_.setPosition(to, QTextCursor::KeepAnchor);
+    }
+    highlightColor_ = color;
+    viewport()->update();
+}
+
+QString RichEdit::HighlightedText() const {
+    return highlight_.selectedText();
+}
+
+QPoint RichEdit::ScrollOffset() const {
+    const QScrollBar* bar = horizontalScrollBar();
+    const int x = isRightToLeft() ? bar->maximum() - bar->value() : bar->value();
+    return {x, verticalScrollBar()->value()};
+}
+
+void RichEdit::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    if (highlight_.hasSelection()) {
+        PaintHighlight(event->rect());
+    }
+}
+
+// The highlight is the text drawn a second time in its colour, clipped to the union of
+// the highlighted characters' extents. The region is a plain union: runs that touch or
+// overlap, as where right-to-left and left-to-right runs meet, all stay inside it.
+void RichEdit::PaintHighlight(const QRect& area) {
+    const QPoint offset = ScrollOffset();
+    const QRegion region = HighlightRegion(area.translated(offset));
+    if (region.isEmpty()) {
         return;
     }
-    ExtraSelection highlight;
-    highlight.cursor = QTextCursor(document());
-    highlight.cursor.setPosition(from);
-    highlight.cursor.setPosition(to, QTextCursor::KeepAnchor);
-    highlight.format.setForeground(color);
-    setExtraSelections({highlight});
+    QPainter painter(viewport());
+    painter.translate(-offset);
+    painter.setClipRegion(region);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.palette.setBrush(QPalette::Text, highlightColor_);
+    context.clip = region.boundingRect();
+    // The user's own selection stays drawn over the highlight, as the control draws it.
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+        QAbstractTextDocumentLayout::Selection selection;
+        selection.cursor = cursor;
+        selection.format.setBackground(palette().brush(group, QPalette::Highlight));
+        selection.format.setForeground(palette().brush(group, QPalette::HighlightedText));
+        context.selections << selection;
+    }
+    document()->documentLayout()->draw(&painter, context);
+}
+
+// In document coordinates: for each laid out line inside `area` that holds part of the
+// highlight, the advance of each glyph run of that part over the line's height.
+QRegion RichEdit::HighlightRegion(const QRect& area) const {
+    const int from = highlight_.selectionStart();
+    const int to = highlight_.selectionEnd();
+    QRegion region;
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QPointF origin = layout->position();
+        if (origin.y() > area.bottom()) {
+            break;
+        }
+        const int start = std::max(from - block.position(), 0);
+        const int end = std::min(to - block.position(), block.length() - 1);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int first = std::max(start, line.textStart());
+            const int last = std::min(end, line.textStart() + line.textLength());
+            const QRectF lineRect = line.rect().translated(origin);
+            if (first >= last || lineRect.bottom() < area.top() || lineRect.top() > area.bottom()) {
+                continue;
+            }
+            for (const QGlyphRun& run : line.glyphRuns(first, last - first)) {
+                const QRectF bounds = run.boundingRect();
+                region += QRectF(origin.x() + bounds.left(), lineRect.top(), bounds.width(),
+                                 lineRect.height())
+                              .toAlignedRect();
+            }
+        }
+    }
+    return region & area;
 }
 
 // ---- zoom ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -15,7 +16,7 @@
 // text become paragraph breaks. Display lines are the wrapped lines of the layout.
 //
 // The control is read-only for the user; only code changes its text. The document
-// keeps no undo history: the moving highlight is an extra selection, not a format.
+// keeps no undo history: the moving highlight is painted over the text, not a format.
 class RichEdit : public QTextEdit {
     Q_OBJECT
   public:
@@ -52,9 +53,11 @@ class RichEdit : public QTextEdit {
     void SetAllFormat(const QString& face, double pointSize);  // face and size only
     double BasePointSize() const;                              // the size last set, before zoom
 
-    // The moving highlight: an extra selection, replaced at each call; never touches the
-    // document, its formats or its undo history. An empty range removes it.
+    // The moving highlight: the text of the range drawn in `color`, replaced at each call;
+    // never touches the document, its formats, its undo history nor the caret. An empty
+    // range removes it. Edits move it with the text; a new text removes it.
     void SetHighlight(int start, int length, const QColor& color);
+    QString HighlightedText() const;  // paragraph breaks as U+2029
 
     // Zoom ratio: numerator/denominator; 0/0 switches zoom off; a ratio the control
     // does not accept (numerator 0 with a denominator, a ratio outside 1/64..64) is ignored.
@@ -76,6 +79,7 @@ class RichEdit : public QTextEdit {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QTextCursor WholeText() const;
@@ -83,6 +87,9 @@ class RichEdit : public QTextEdit {
     void ApplyDirection();
     void ApplyInsets();
     void EnsureLayout() const;
+    QPoint ScrollOffset() const;
+    QRegion HighlightRegion(const QRect& area) const;
+    void PaintHighlight(const QRect& area);
 
     double basePointSize_ = 0;
     double zoom_ = 1.0;
@@ -90,4 +97,6 @@ class RichEdit : public QTextEdit {
     QMargins insets_;  // of the formatting rectangle from the viewport's edges
     int updateDepth_ = 0;
     QTextCursor batch_;
+    QTextCursor highlight_;  // its selection is the highlighted range
+    QColor highlightColor_;
 };
