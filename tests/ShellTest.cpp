@@ -1,5 +1,8 @@
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
@@ -131,4 +134,18 @@ TEST_F(ShellTest, TheFourPagesHaveTheirCaptions) {
     }
     EXPECT_EQ(captions, (QStringList{"Recitation", "Search", "Topics", "The Way"}));
     EXPECT_EQ(main.windowTitle(), "Zirvan V2");
+}
+
+// The views are built while the window is still hidden; they must already have the widths
+// they will be shown at, or their display lines (and the line heads coloured from them)
+// would follow a narrow default width.
+TEST_F(ShellTest, ViewsHaveTheirRealWidthsBeforeTheWindowIsShown) {
+    TfMain& main = Open();
+    ASSERT_FALSE(main.isVisible());
+    const int page = main.Pages->width();
+    EXPECT_EQ(main.width(), QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_GT(main.richTafseer->width(), page / 2);
+    EXPECT_GT(main.richAyah->width(), page / 2);
+    EXPECT_GT(main.richTopic->width(), page / 2);  // on a page not yet shown
+    EXPECT_GT(main.richSearch->width(), page / 4);
 }

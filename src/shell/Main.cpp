@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -89,7 +90,7 @@ void TfMain::FormCreate() {
     }
     LoadSettings();
     LoadTransChooser();
-    ScaleControls();
+    PlaceControls();
     ShowPage(0);
     cbArabic->setCurrentIndex(iScript);
     cbTrans->setCurrentIndex(iTrans);
@@ -168,6 +169,43 @@ void TfMain::ApplyStartPositions() {
         default:
             break;
     }
+}
+
+namespace {
+
+// A hidden widget holds back its resize events until it is shown, so the splitters would not
+// place their panes; this delivers them now, from the window down. A stack of pages sizes
+// only its current page, so every page is given the stack's size too.
+void DeliverPendingResizes(QWidget* widget) {
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resize(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resize);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    if (widget->layout() != nullptr) {
+        widget->layout()->activate();
+    }
+    if (auto* pages = qobject_cast<QStackedWidget*>(widget)) {
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->widget(i)->setGeometry(pages->contentsRect());
+        }
+    }
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) {
+            DeliverPendingResizes(child);
+        }
+    }
+}
+
+}  // namespace
+
+// B.9, with the hidden window first at the size it will be shown at, and its controls laid
+// out at theirs afterwards, so that the views wrap, and colour their line heads, at their
+// real widths from the first build on.
+void TfMain::PlaceControls() {
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    ScaleControls();
+    DeliverPendingResizes(this);
 }
 
 // C: the show message places the window over the primary screen, on top, and shows it.

@@ -273,6 +273,7 @@ class TfMain : public QWidget {
     void CreateSearchPage();
     void CreateTopicsPage();
     void CreateWayPage();
+    void PlaceControls();
     void ScaleControls();
     void CheckAudioFolders();
     void LoadingSequence();
