@@ -43,7 +43,8 @@ TEST(MediaPlayerSink, WithoutAnOutputDeviceOpenFails) {
     EXPECT_EQ(player.GetMode(), MediaPlayer::Mode::NotReady);
 }
 
-// Plays two short segments on the sound device and gets exactly one successful report for each.
+// Plays short segments on the sound device, one of them paused and resumed, and gets exactly one
+// successful report for each.
 // Run by scripts/with-pulseaudio on a null sink, which sets ZIRVAN_SOUND_REQUIRED so that a
 // missing device fails instead of skipping.
 TEST(MediaPlayerSink, SegmentOnTheDeviceReportsSuccessOnce) {
@@ -75,8 +76,21 @@ TEST(MediaPlayerSink, SegmentOnTheDeviceReportsSuccessOnce) {
         EXPECT_EQ(reports.back(), MediaPlayer::NotifyValue::Successful);
         EXPECT_EQ(player.GetMode(), MediaPlayer::Mode::Stopped);
     }
+
+    player.SetNotify(true);
+    player.Play(0, segmentMs);
+    Wait(100, [] { return false; });
+    player.Pause();
+    Wait(segmentMs + 200, [] { return false; });
+    EXPECT_EQ(reports.size(), 2u) << "a paused segment does not end";
+    player.SetNotify(false);
+    player.Resume();
+    Wait(10000, [&] { return reports.size() == 3u; });
+    ASSERT_EQ(reports.size(), 3u) << "the resumed segment reaches its end";
+    EXPECT_EQ(reports.back(), MediaPlayer::NotifyValue::Successful);
+
     Wait(500, [] { return false; });
-    EXPECT_EQ(reports.size(), 2u) << "one report per segment";
+    EXPECT_EQ(reports.size(), 3u) << "one report per segment";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 struct MediaPlayer::State : PcmSource {
     MediaPlayer* player;
