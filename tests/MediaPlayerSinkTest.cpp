@@ -43,7 +43,7 @@ TEST(MediaPlayerSink, WithoutAnOutputDeviceOpenFails) {
     EXPECT_EQ(player.GetMode(), MediaPlayer::Mode::NotReady);
 }
 
-// Plays two short segments on the sound device and gets exactly one successful report for each.
+// Plays short segments on the sound device and gets exactly one successful report for each.
 // Run by scripts/with-pulseaudio on a null sink, which sets ZIRVAN_SOUND_REQUIRED so that a
 // missing device fails instead of skipping.
 TEST(MediaPlayerSink, SegmentOnTheDeviceReportsSuccessOnce) {
@@ -62,8 +62,10 @@ TEST(MediaPlayerSink, SegmentOnTheDeviceReportsSuccessOnce) {
     player.Open(file);
     player.SetVolume(500);
 
-    const qint64 segmentMs = 300;
-    for (int segment = 1; segment <= 2; ++segment) {
+    const qint64 segmentsMs[] = {300, 300, 100, 100};
+    int segment = 0;
+    for (const qint64 segmentMs : segmentsMs) {
+        ++segment;
         QElapsedTimer timer;
         timer.start();
         player.SetNotify(true);
@@ -76,7 +78,7 @@ TEST(MediaPlayerSink, SegmentOnTheDeviceReportsSuccessOnce) {
         EXPECT_EQ(player.GetMode(), MediaPlayer::Mode::Stopped);
     }
     Wait(500, [] { return false; });
-    EXPECT_EQ(reports.size(), 2u) << "one report per segment";
+    EXPECT_EQ(reports.size(), std::size(segmentsMs)) << "one report per segment";
 }
 
 }  // namespace
