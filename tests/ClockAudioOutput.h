@@ -3,13 +3,16 @@
 #include "platform/AudioOutput.h"
 #include "platform/MediaError.h"
 
+#include <algorithm>
 #include <vector>
 
-// An output whose time the test drives: Advance(ms) plays that many milliseconds, pulling the
-// frames they hold from the source. Every sample the source gave is kept in `played`.
+// An output whose time the test drives: Advance(ms) plays that many milliseconds. It pulls from
+// the source `queueMs` ahead of what it plays, as a sound device buffers (0: a frame is played as
+// it is pulled). Every sample the source gave is kept in `played`.
 class ClockAudioOutput : public AudioOutput {
   public:
     bool hasDevice = true;
+    qint64 queueMs = 0;
     int sampleRate = 0;
     int channels = 0;
     bool suspended = false;
@@ -22,16 +25,19 @@ class ClockAudioOutput : public AudioOutput {
         sampleRate = rate;
         channels = channelCount;
         source = from;
+        playedFrames = pulledFrames = soundEnd = 0;
     }
     void Suspend() override { suspended = true; }
     void Resume() override { suspended = false; }
     void SetVolume(double linear) override { volume = linear; }
+    qint64 QueuedFrames() const override { return std::max<qint64>(0, soundEnd - playedFrames); }
 
     // Returns the number of frames of sound the source gave (silence fills the rest).
     qint64 Advance(qint64 ms) {
         if (!source || suspended)
             return 0;
-        const qint64 wanted = ms * sampleRate / 1000;
+        playedFrames += ms * sampleRate / 1000;
+        const qint64 wanted = playedFrames + queueMs * sampleRate / 1000 - pulledFrames;
         std::vector<qint16> buffer(wanted * channels);
         qint64 filled = 0;
         while (filled < wanted) {
@@ -42,9 +48,15 @@ class ClockAudioOutput : public AudioOutput {
             filled += got;
         }
         played.insert(played.end(), buffer.begin(), buffer.begin() + filled * channels);
+        if (filled > 0)
+            soundEnd = pulledFrames + filled;
+        pulledFrames += wanted;
         return filled;
     }
 
   private:
     PcmSource* source = nullptr;
+    qint64 playedFrames = 0;  // of the stream, sound and silence
+    qint64 pulledFrames = 0;
+    qint64 soundEnd = 0;  // the stream frame after the source's last frame
 };

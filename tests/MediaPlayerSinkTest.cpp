@@ -63,8 +63,10 @@ TEST(MediaPlayerSink, SegmentOnTheDeviceReportsSuccessOnce) {
     player.Open(file);
     player.SetVolume(500);
 
-    const qint64 segmentMs = 300;
-    for (int segment = 1; segment <= 2; ++segment) {
+    const qint64 segmentsMs[] = {300, 300, 100, 100};
+    int segment = 0;
+    for (const qint64 segmentMs : segmentsMs) {
+        ++segment;
         QElapsedTimer timer;
         timer.start();
         player.SetNotify(true);
@@ -77,20 +79,21 @@ TEST(MediaPlayerSink, SegmentOnTheDeviceReportsSuccessOnce) {
         EXPECT_EQ(player.GetMode(), MediaPlayer::Mode::Stopped);
     }
 
+    const size_t before = reports.size();
     player.SetNotify(true);
-    player.Play(0, segmentMs);
+    player.Play(0, 300);
     Wait(100, [] { return false; });
     player.Pause();
-    Wait(segmentMs + 200, [] { return false; });
-    EXPECT_EQ(reports.size(), 2u) << "a paused segment does not end";
+    Wait(500, [] { return false; });
+    EXPECT_EQ(reports.size(), before) << "a paused segment does not end";
     player.SetNotify(false);
     player.Resume();
-    Wait(10000, [&] { return reports.size() == 3u; });
-    ASSERT_EQ(reports.size(), 3u) << "the resumed segment reaches its end";
+    Wait(10000, [&] { return reports.size() == before + 1; });
+    ASSERT_EQ(reports.size(), before + 1) << "the resumed segment reaches its end";
     EXPECT_EQ(reports.back(), MediaPlayer::NotifyValue::Successful);
 
     Wait(500, [] { return false; });
-    EXPECT_EQ(reports.size(), 3u) << "one report per segment";
+    EXPECT_EQ(reports.size(), before + 1) << "one report per segment";
 }
 
 }  // namespace

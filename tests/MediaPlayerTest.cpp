@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <vector>
 
@@ -40,6 +43,19 @@ class MediaPlayerTest : public testing::Test {
     // Delivers the queued reports, as the event loop would.
     std::vector<Value> Reports() {
         QCoreApplication::sendPostedEvents();
+        return reports;
+    }
+
+    // Runs the event loop (whose timers the player waits on while the output still holds sound)
+    // for `ms`, or until `count` reports have arrived. The output's clock stands still meanwhile.
+    std::vector<Value> ReportsWithin(int ms, size_t count = SIZE_MAX) {
+        QElapsedTimer timer;
+        timer.start();
+        while (reports.size() < count && timer.elapsed() < ms) {
+            QEventLoop loop;
+            QTimer::singleShot(5, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         return reports;
     }
 
@@ -221,6 +237,89 @@ TEST_F(MediaPlayerTest, FailedOpenLeavesNoFileOpen) {
     output->hasDevice = false;
     EXPECT_THROW(player->Open(LongFile()), MediaError) << "no sound output device";
     EXPECT_EQ(player->GetMode(), Mode::NotReady);
+}
+
+// The output plays 200 ms behind what it pulls: a play's end is reached when its last frame has
+// been played, not when it was pulled.
+class MediaPlayerQueueTest : public MediaPlayerTest {
+  protected:
+    MediaPlayerQueueTest() {
+        output->queueMs = 200;
+        player->Open(LongFile());
+    }
+
+    void PlaySegment() { PlayWithReport(1000, 1500); }
+};
+
+TEST_F(MediaPlayerQueueTest, ReportWaitsUntilTheQueuedSoundHasPlayed) {
+    PlaySegment();
+    EXPECT_EQ(output->Advance(100), FramesOf(300)) << "pulled ahead";
+    EXPECT_EQ(output->Advance(200), FramesOf(200)) << "the last frame is pulled";
+    EXPECT_EQ(output->QueuedFrames(), FramesOf(200));
+    EXPECT_EQ(player->GetMode(), Mode::Playing);
+    EXPECT_TRUE(ReportsWithin(50).empty());
+    output->Advance(190);
+    EXPECT_EQ(player->GetMode(), Mode::Playing);
+    EXPECT_TRUE(ReportsWithin(50).empty()) << "10 ms are still to be played";
+    output->Advance(10);
+    EXPECT_EQ(player->GetMode(), Mode::Stopped);
+    EXPECT_TRUE(reports.empty()) << "the report is a queued call";
+    EXPECT_EQ(ReportsWithin(1000, 1), std::vector{Value::Successful});
+    output->Advance(1000);
+    EXPECT_EQ(ReportsWithin(50), std::vector{Value::Successful}) << "reported once";
+    EXPECT_EQ(qint64(output->played.size()), FramesOf(500));
+}
+
+TEST_F(MediaPlayerQueueTest, PauseWhileTheRestPlaysDelaysTheReport) {
+    PlaySegment();
+    output->Advance(400);
+    player->Pause();
+    EXPECT_EQ(player->GetMode(), Mode::Paused);
+    EXPECT_EQ(output->Advance(1000), 0);
+    EXPECT_TRUE(ReportsWithin(50).empty()) << "no report while paused";
+    player->Resume();
+    EXPECT_EQ(player->GetMode(), Mode::Playing);
+    EXPECT_TRUE(ReportsWithin(50).empty()) << "100 ms are still to be played";
+    output->Advance(100);
+    EXPECT_EQ(ReportsWithin(1000, 1), std::vector{Value::Successful});
+    EXPECT_EQ(player->GetMode(), Mode::Stopped);
+}
+
+TEST_F(MediaPlayerQueueTest, PauseAfterTheRestPlayedIsTooLate) {
+    PlaySegment();
+    output->Advance(500);
+    player->Pause();
+    EXPECT_EQ(player->GetMode(), Mode::Stopped) << "the play had ended; pause changes nothing";
+    EXPECT_EQ(ReportsWithin(1000, 1), std::vector{Value::Successful});
+}
+
+// A command that replaces a play whose rest is still playing takes its report, which is never
+// Successful, however long the output then plays.
+TEST_F(MediaPlayerQueueTest, ReplacingThePlayWhileTheRestPlaysNeverReportsSuccess) {
+    const struct Case {
+        const char* name;
+        bool paused;
+        void (*replace)(MediaPlayer&);
+        Value expected;
+    } cases[] = {
+        {"stop", false, [](MediaPlayer& p) { p.Stop(); }, Value::Aborted},
+        {"stop while paused", true, [](MediaPlayer& p) { p.Stop(); }, Value::Aborted},
+        {"close", false, [](MediaPlayer& p) { p.Close(); }, Value::Aborted},
+        {"open", false, [](MediaPlayer& p) { p.Open(ShortFile()); }, Value::Aborted},
+        {"play", false, [](MediaPlayer& p) { p.Play(0, 10); }, Value::Superseded},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        player->Open(LongFile());
+        PlaySegment();
+        output->Advance(400);
+        if (c.paused)
+            player->Pause();
+        c.replace(*player);
+        output->Resume();
+        output->Advance(1000);
+        EXPECT_EQ(ReportsWithin(50), std::vector{c.expected}) << c.name;
+    }
 }
 
 }  // namespace

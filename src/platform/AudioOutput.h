@@ -21,4 +21,7 @@ class AudioOutput {
     virtual void Suspend() = 0;
     virtual void Resume() = 0;
     virtual void SetVolume(double linear) = 0;  // 0..1
+    // How many of the frames the source gave have not been played yet (buffered by the output
+    // or the sound system); 0 once the last of them has been heard.
+    virtual qint64 QueuedFrames() const = 0;
 };

@@ -3,6 +3,8 @@
 #include "platform/AudioOutput.h"
 #include "platform/Mp3Decoder.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <deque>
 #include <utility>
@@ -12,15 +14,21 @@ struct MediaPlayer::State : PcmSource {
     std::unique_ptr<AudioOutput> output;
     std::unique_ptr<Mp3Decoder> decoder;
     Mode mode = Mode::NotReady;
-    qint64 position = 0;  // frames
-    qint64 end = 0;       // frames, where the current play stops
+    qint64 position = 0;   // frames
+    qint64 end = 0;        // frames, where the current play stops
+    bool drained = false;  // the current play has given its last frame to the output
+    QTimer playedCheck;    // while drained: fires when the queued rest should have been played
     bool notifyNext = false;
     bool reportPending = false;       // the current play owes a report
     std::deque<NotifyValue> reports;  // queued, not yet delivered
     NotifyValue notifyValue = NotifyValue::Successful;
 
     State(MediaPlayer* player, std::unique_ptr<AudioOutput> output)
-        : player(player), output(std::move(output)) {}
+        : player(player), output(std::move(output)) {
+        playedCheck.setSingleShot(true);
+        playedCheck.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&playedCheck, &QTimer::timeout, player, [this] { CheckPlayedLater(); });
+    }
 
     bool TakeNotify() { return std::exchange(notifyNext, false); }
 
@@ -42,6 +50,8 @@ struct MediaPlayer::State : PcmSource {
     void Finish(NotifyValue value) {
         if (mode == Mode::Playing || mode == Mode::Paused)
             mode = Mode::Stopped;
+        drained = false;
+        playedCheck.stop();
         if (std::exchange(reportPending, false))
             Report(value);
     }
@@ -53,8 +63,38 @@ struct MediaPlayer::State : PcmSource {
         std::replace(reports.begin(), reports.end(), NotifyValue::Successful, value);
     }
 
+    // The play has handed over its last frame; it ends once the output has played it, which is
+    // checked after this pull has returned and then again when the queued rest should be done.
+    void Drain() {
+        drained = true;
+        QMetaObject::invokeMethod(
+            player, [this] { CheckPlayedLater(); }, Qt::QueuedConnection);
+    }
+
+    bool Played() const { return drained && mode == Mode::Playing && output->QueuedFrames() == 0; }
+
+    // Ends a drained play whose sound has been played (true), or checks again when the queued
+    // rest should be done. A paused play waits; it is checked again when it resumes.
+    bool CheckPlayed() {
+        if (Played()) {
+            Finish(NotifyValue::Successful);
+            return true;
+        }
+        if (drained && mode == Mode::Playing)
+            playedCheck.start(
+                int(std::max<qint64>(1, decoder->FramesToMs(output->QueuedFrames()))));
+        return false;
+    }
+
+    // The check run from the event loop: it is already a queued call, so the report it makes is
+    // delivered at once.
+    void CheckPlayedLater() {
+        if (CheckPlayed())
+            Deliver();
+    }
+
     qint64 ReadFrames(qint16* samples, qint64 count) override {
-        if (mode != Mode::Playing)
+        if (mode != Mode::Playing || drained)
             return 0;
         const qint64 got = decoder->Read(samples, std::min(count, end - position));
         if (got < 0) {
@@ -63,7 +103,7 @@ struct MediaPlayer::State : PcmSource {
         }
         position += got;
         if (got == 0 || position >= end)
-            Finish(NotifyValue::Successful);
+            Drain();
         return got;
     }
 };
@@ -89,8 +129,9 @@ void MediaPlayer::Close() {
     d->mode = Mode::NotReady;
 }
 
+// A play whose sound has all been heard is stopped, even before its check has noticed.
 MediaPlayer::Mode MediaPlayer::GetMode() const {
-    return d->mode;
+    return d->Played() ? Mode::Stopped : d->mode;
 }
 
 qint64 MediaPlayer::Length() const {
@@ -116,7 +157,7 @@ void MediaPlayer::Play(qint64 fromMs, qint64 toMs) {
     d->mode = Mode::Playing;
     d->reportPending = notify;
     if (d->position == d->end)
-        d->Finish(NotifyValue::Successful);
+        d->Drain();
     d->output->Resume();
 }
 
@@ -127,12 +168,12 @@ void MediaPlayer::Stop() {
 
 void MediaPlayer::Pause() {
     d->TakeNotify();
+    d->CheckPlayed();
     if (d->mode == Mode::Playing) {
         d->mode = Mode::Paused;
         d->output->Suspend();
     } else if (d->mode == Mode::Paused) {
-        d->mode = Mode::Playing;
-        d->output->Resume();
+        Resume();
     }
 }
 
@@ -141,6 +182,7 @@ void MediaPlayer::Resume() {
     if (d->mode == Mode::Paused) {
         d->mode = Mode::Playing;
         d->output->Resume();
+        d->CheckPlayed();
     }
 }
 

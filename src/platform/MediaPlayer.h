@@ -13,11 +13,12 @@ class AudioOutput;
 // a completion report delivered once as a queued call.
 //
 // Reports: a play asked to report (SetNotify(true) before Play) reports Successful when its
-// end is reached. A play replaced by another play reports Superseded, a stopped one and one
-// whose file is closed report Aborted, one whose file cannot be decoded reports Failure. Stop,
-// Close, Pause and Resume make no report of their own; pause and resume keep a play's report
-// pending. A report is never Successful once another command has replaced its play, even if the
-// end was reached before the report was delivered.
+// end has been played by the output, not merely handed to it; until then it is Playing. A play
+// replaced by another play reports Superseded, a stopped one and one whose file is closed report
+// Aborted, one whose file cannot be decoded reports Failure. Stop, Close, Pause and Resume make no
+// report of their own; pause and resume keep a play's report pending. A report is never Successful
+// once another command has replaced its play, even if the end was reached before the report was
+// delivered.
 class MediaPlayer : public QObject {
     Q_OBJECT
   public:

@@ -6,6 +6,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <algorithm>
 #include <cstring>
 
 qint64 QtAudioOutput::Feed::readData(char* data, qint64 maxSize) {
@@ -19,6 +20,9 @@ qint64 QtAudioOutput::Feed::readData(char* data, qint64 maxSize) {
         filled += got;
     }
     std::memset(data + filled * frameBytes, 0, (wanted - filled) * frameBytes);
+    if (filled > 0)
+        soundEnd = streamFrames + filled;
+    streamFrames += wanted;
     return wanted * frameBytes;
 }
 
@@ -46,6 +50,8 @@ void QtAudioOutput::Start(int sampleRate, int channels, PcmSource* source) {
         sink->stop();
     format = wanted;
     feed.frameBytes = format.bytesPerFrame();
+    feed.streamFrames = 0;
+    feed.soundEnd = 0;
     if (!feed.isOpen())
         feed.open(QIODevice::ReadOnly);
     sink = std::make_unique<QAudioSink>(device, format);
@@ -69,4 +75,13 @@ void QtAudioOutput::SetVolume(double linear) {
     volume = linear;
     if (sink)
         sink->setVolume(volume);
+}
+
+// The sink's processed time is the part of the stream that has been played; a stopped sink
+// (one that lost its device) plays nothing more.
+qint64 QtAudioOutput::QueuedFrames() const {
+    if (!sink || sink->state() == QAudio::StoppedState)
+        return 0;
+    const qint64 played = sink->processedUSecs() * format.sampleRate() / 1000000;
+    return std::max<qint64>(0, feed.soundEnd - played);
 }

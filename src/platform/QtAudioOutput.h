@@ -19,6 +19,7 @@ class QtAudioOutput : public AudioOutput {
     void Suspend() override;
     void Resume() override;
     void SetVolume(double linear) override;
+    qint64 QueuedFrames() const override;
 
   private:
     // The QIODevice the sink reads: the source's frames, then silence.
@@ -26,6 +27,8 @@ class QtAudioOutput : public AudioOutput {
       public:
         PcmSource* source = nullptr;
         int frameBytes = 1;
+        qint64 streamFrames = 0;  // handed to the sink, sound and silence
+        qint64 soundEnd = 0;      // the stream frame after the source's last frame
 
       protected:
         qint64 readData(char* data, qint64 maxSize) override;
