@@ -70,50 +70,57 @@ void TfMain::lstIndexDblClick() {
     }
 }
 
-// Text, an empty line, the explanation and an empty line when there is one, book,
-// topic, chapter and number.
-void TfMain::ShowUrduHadith(int hadithId) {
-    ABSQuery1->SetSQL(QStringLiteral("SELECT Urdu, UrduBrief, Book, Topic, Chapter, HadithNo FROM "
-                                     "t_hadith WHERE HadithID=") +
-                      QString::number(hadithId));
+// Reads one hadith with `statement`, has `addLines` write its lines into the reader, and
+// gives the reader its face: the frame both languages share.
+void TfMain::ShowHadith(const QString& statement,
+                        const std::function<void(const HadithField& field)>& addLines, int kind,
+                        int size) {
+    ABSQuery1->SetSQL(statement);
     ABSQuery1->Open();
     richHadith->BeginUpdate();
     richHadith->Clear();
-    const auto field = [this](const char* name) {
+    addLines([this](const char* name) {
         return ABSQuery1->FieldByName(QString::fromLatin1(name)).AsString();
-    };
-    richHadith->AddLine(field("Urdu") + QStringLiteral("\r"));
-    if (!field("UrduBrief").isEmpty()) {
-        richHadith->AddLine(QStringLiteral(u" \u062A\u0634\u0631\u06CC\u062D: ") +
-                            field("UrduBrief") + QStringLiteral("\r"));
-    }
-    richHadith->AddLine(field("Book"));
-    richHadith->AddLine(field("Topic"));
-    richHadith->AddLine(QStringLiteral(u" \u0628\u0627\u0628: ") + field("Chapter"));
-    richHadith->AddLine(QStringLiteral(u" \u062D\u062F\u06CC\u062B \u0646\u0645\u0628\u0631 ") +
-                        field("HadithNo"));
+    });
     ABSQuery1->Close();
-    SetRichFont(richHadith, fkNastaleeq, Scaled(15, ScaleFont));
+    SetRichFont(richHadith, kind, Scaled(size, ScaleFont));
     richHadith->EndUpdate();
 }
 
+// Text, an empty line, the explanation and an empty line when there is one, book,
+// topic, chapter and number.
+void TfMain::ShowUrduHadith(int hadithId) {
+    ShowHadith(
+        QStringLiteral("SELECT Urdu, UrduBrief, Book, Topic, Chapter, HadithNo FROM t_hadith WHERE "
+                       "HadithID=") +
+            QString::number(hadithId),
+        [this](const HadithField& field) {
+            richHadith->AddLine(field("Urdu") + QStringLiteral("\r"));
+            if (!field("UrduBrief").isEmpty()) {
+                richHadith->AddLine(QStringLiteral(u" \u062A\u0634\u0631\u06CC\u062D: ") +
+                                    field("UrduBrief") + QStringLiteral("\r"));
+            }
+            richHadith->AddLine(field("Book"));
+            richHadith->AddLine(field("Topic"));
+            richHadith->AddLine(QStringLiteral(u" \u0628\u0627\u0628: ") + field("Chapter"));
+            richHadith->AddLine(
+                QStringLiteral(u" \u062D\u062F\u06CC\u062B \u0646\u0645\u0628\u0631 ") +
+                field("HadithNo"));
+        },
+        fkNastaleeq, 15);
+}
+
 void TfMain::ShowEnglishHadith(int hadithId) {
-    ABSQuery1->SetSQL(
+    ShowHadith(
         QStringLiteral("SELECT English, BookE, TopicE, HadithNo FROM t_hadith WHERE HadithID=") +
-        QString::number(hadithId));
-    ABSQuery1->Open();
-    richHadith->BeginUpdate();
-    richHadith->Clear();
-    const auto field = [this](const char* name) {
-        return ABSQuery1->FieldByName(QString::fromLatin1(name)).AsString();
-    };
-    richHadith->AddLine(field("English") + QStringLiteral("\r"));
-    richHadith->AddLine(field("BookE"));
-    richHadith->AddLine(field("TopicE"));
-    richHadith->AddLine(QStringLiteral("Hadith No ") + field("HadithNo"));
-    ABSQuery1->Close();
-    SetRichFont(richHadith, fkLatin, Scaled(14, ScaleFont));
-    richHadith->EndUpdate();
+            QString::number(hadithId),
+        [this](const HadithField& field) {
+            richHadith->AddLine(field("English") + QStringLiteral("\r"));
+            richHadith->AddLine(field("BookE"));
+            richHadith->AddLine(field("TopicE"));
+            richHadith->AddLine(QStringLiteral("Hadith No ") + field("HadithNo"));
+        },
+        fkLatin, 14);
 }
 
 void TfMain::lblUrduClick() {

@@ -325,6 +325,10 @@ class TfMain : public QWidget {
     void BuildEnglishTopicTree();
 
   private:  // hadith (src/hadith)
+    using HadithField = std::function<QString(const char* name)>;
+    void ShowHadith(const QString& statement,
+                    const std::function<void(const HadithField& field)>& addLines, int kind,
+                    int size);
     void ShowUrduHadith(int hadithId);
     void ShowEnglishHadith(int hadithId);
     void SwitchIndexLanguage(int language);
