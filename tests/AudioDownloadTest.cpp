@@ -321,6 +321,16 @@ TEST_F(AudioGet, MissingFileFailsWithoutRetries) {
     EXPECT_TRUE(QFile::exists(Target(QStringLiteral("recite_dorsam/001.mp3"))));
 }
 
+// A mirror that has none of the files (a wrong address) ends the run after a few failures,
+// not one failure per file of the set.
+TEST_F(AudioGet, HostWithoutTheFilesEndsTheRunAfterTenFailures) {
+    const AudioRun run = RunAudio(Get(QStringLiteral("husary"), QStringLiteral("1-40")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Stopped: 10 files in a row failed")))
+        << run.err.toStdString();
+    EXPECT_LT(server.Requests().size(), 15);
+}
+
 // A host that refuses connections or never answers ends the run after the timeout, with a
 // message, instead of waiting file after file.
 TEST_F(AudioGet, UnreachableHostEndsTheRunAfterItsTimeout) {

@@ -11,8 +11,8 @@ const QString EveryAyah = QStringLiteral("https://everyayah.com/data/");
 // Sizes are estimates from the length of the recordings and their bit rates.
 const std::vector<AudioSet> Sets = {
     {QStringLiteral("husary"),
-     QStringLiteral("Mahmoud Khalil al-Husary, murattal (the recording the full content's ayah "
-                    "markers belong to)"),
+     QStringLiteral("Mahmoud Khalil al-Husary, murattal, the recording the full content's "
+                    "ayah markers belong to"),
      AudioLayout::PerSurah, Recitation,
      QStringLiteral("https://download.quranicaudio.com/qdc/khalil_al_husary/murattal/{n}.mp3"),
      2400 * MB},

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int TickMs = 250;
 constexpr qint64 RateWindowMs = 5000;
+// So many failures with no file fetched between them mean a wrong host or path, not bad luck.
+constexpr int FailuresInARow = 10;
 
 }  // namespace
 
@@ -67,11 +69,17 @@ void DownloadQueue::OnTransferFinished(FileTransfer* transfer, bool fetched) {
     if (fetched) {
         ++result_.fetched;
         bytesOfFinished_ += transfer->Have();
+        failuresInRow_ = 0;
     } else {
-        result_.failures << transfer->File().name + QStringLiteral(": ") + transfer->Problem();
+        ++result_.failed;
+        ++failuresInRow_;
     }
     emit FileFinished(transfer->File().name, transfer->Problem());
     transfer->deleteLater();
+    if (failuresInRow_ == FailuresInARow) {
+        Stop(QStringLiteral("%1 files in a row failed").arg(FailuresInARow));
+        return;
+    }
     StartNext();
 }
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QStringList>
 #include <QTimer>
 
 #include <deque>
@@ -19,14 +18,14 @@ class QNetworkAccessManager;
 // How a run ended.
 struct QueueResult {
     int fetched = 0;
-    int complete = 0;        // already there before the run
-    QStringList failures;    // "recite_dorsam/002.mp3: why"
+    int complete = 0;  // already there before the run
+    int failed = 0;
     QString stoppedBecause;  // set when the server stayed silent and the run was given up
 };
 
 // Fetches a list of files into `root`, a few at a time; files already there are left alone.
-// When nothing at all is heard from the server for the silence time of `timing`, the run
-// stops, keeping what it has.
+// When nothing at all is heard from the server for the silence time of `timing`, or ten files
+// in a row fail, the run stops, keeping what it has.
 class DownloadQueue : public QObject {
     Q_OBJECT
   public:
@@ -62,6 +61,7 @@ class DownloadQueue : public QObject {
     qint64 bytesOfFinished_ = 0;  // on disk, of files done
     qint64 expectedOfWaiting_ = 0;
     qint64 receivedThisRun_ = 0;
+    int failuresInRow_ = 0;
     std::deque<std::pair<qint64, qint64>> samples_;  // (ms, received) for the rate
     QElapsedTimer clock_;
     qint64 lastHeardMs_ = 0;

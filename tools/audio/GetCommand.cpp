@@ -61,24 +61,21 @@ class RunReport {
 
 int Summarise(const DownloadQueue& queue, int files, QTextStream& out, QTextStream& err) {
     const QueueResult& result = queue.Result();
-    const int left = files - result.fetched - result.complete - int(result.failures.size());
+    const int left = files - result.fetched - result.complete - result.failed;
     out << QStringLiteral("%1 files: %2 fetched, %3 already complete, %4 failed")
                .arg(files)
                .arg(result.fetched)
                .arg(result.complete)
-               .arg(result.failures.size())
+               .arg(result.failed)
         << (left > 0 ? QStringLiteral(", %1 not fetched.\n").arg(left) : QStringLiteral(".\n"));
-    for (const QString& failure : result.failures) {
-        err << "failed " << failure << '\n';
-    }
     if (!result.stoppedBecause.isEmpty()) {
         err << "Stopped: " << result.stoppedBecause
             << ". Check the internet connection, or try another host with --mirror. What was "
                "fetched is kept; the same command goes on from there.\n";
-    } else if (!result.failures.isEmpty()) {
+    } else if (result.failed > 0) {
         err << "The same command tries the failed files again.\n";
     }
-    return result.failures.isEmpty() && result.stoppedBecause.isEmpty() ? 0 : 1;
+    return result.failed == 0 && result.stoppedBecause.isEmpty() ? 0 : 1;
 }
 
 }  // namespace
