@@ -85,10 +85,7 @@ void FileTransfer::Attempt() {
 // continues it, anything else is not written.
 bool FileTransfer::OpenPart() {
     const int status = Status(reply_);
-    if (status == 206 && RangeStart(reply_) != offset_) {
-        return false;
-    }
-    if (status != 200 && status != 206) {
+    if (status != 200 && !(status == 206 && RangeStart(reply_) == offset_)) {
         return false;
     }
     if (status == 200) {
