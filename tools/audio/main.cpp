@@ -1,23 +1,20 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <cstdio>
 
 #include "Commands.h"
+#include "platform/DataPaths.h"
 
 // zirvan-audio: lists the audio sets the reader can play and fetches them into its data folder.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // The reader's names, so that the data folder is the reader's own.
-    QCoreApplication::setOrganizationName(QStringLiteral("Zirvan"));
-    QCoreApplication::setApplicationName(QStringLiteral("ZirvanV2"));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
     GetOptions defaults;
-    defaults.to = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    defaults.to = DataFolder();
     defaults.content =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zirvan"));
     const Command command = ParseCommand(QCoreApplication::arguments(), defaults);
