@@ -77,9 +77,9 @@ TEST_F(ReadingViewsTest, PageOfTheReadingPosition) {
         {2, 10, 1, 10, 19, "2 AND AyahNo BETWEEN 10 AND 19"},
         {2, 285, 28, 280, 286, "2 AND AyahNo BETWEEN 280 AND 286"},
         {93, 11, 1, 10, 11, "93 AND AyahNo BETWEEN 10 AND 11"},  // eleven ayahs: two pages
+        {2, 11, 1, 10, 19, "2 AND AyahNo BETWEEN 10 AND 19"},    // a short last page before
         {93, 4, 0, 1, 9, "93 AND AyahNo BETWEEN 1 AND 9"},
-        {2, 11, 1, 10, 19, "2 AND AyahNo BETWEEN 10 AND 19"},  // a short last page before
-        {97, 3, -1, 1, 5, "97"},                               // five ayahs: not paged
+        {97, 3, -1, 1, 5, "97"},  // five ayahs: not paged
     };
     for (const Case& c : cases) {
         MoveTo(main, c.surah, c.ayah);

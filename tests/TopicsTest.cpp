@@ -1,4 +1,7 @@
+#include <QFile>
 #include <QTextCharFormat>
+#include <QTreeWidgetItemIterator>
+#include <array>
 
 #include "ClockAudioOutput.h"
 #include "TextFormats.h"
@@ -25,6 +28,15 @@ QTreeWidgetItem* Surah(TfMain& main, int surah) {
 void ChooseTopicSource(TfMain& main, int entry) {
     main.lstTopics->setCurrentRow(entry);
     main.lstTopicsDblClick();
+}
+
+// The topics under the letter nodes of the topic tree.
+int Descendants(QTreeWidget* tree) {
+    int count = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        count += (*it)->parent() != nullptr;
+    }
+    return count;
 }
 
 bool IsBlue(const RichEdit& rich, int position) {
@@ -305,34 +317,73 @@ TEST_F(TopicsTest, ShowingTheTopicsOrTheWayPagePausesAPlayingPlayer) {
     }
 }
 
-// The pages over the content as built: every surah listed, every entry named, the
-// hadith index as long as the collection.
+// The pages over the content as built from the npm packages, and over the full content
+// where scripts/build-full-content has built it: every surah listed, with its commentary
+// headings where there is a commentary; the entries of what the content lacks disabled;
+// the generated topic indexes whole in their trees; the hadith index as long as the
+// collection.
 using TopicsOnBuiltContentTest = MainWindowFixture;
 
 TEST_F(TopicsOnBuiltContentTest, PagesShowWhatTheContentHolds) {
-    TfMain& main = Open();
-    const auto count = [&](const char* sql) {
-        main.ABSQuery1->SetSQL(QString::fromLatin1(sql));
-        main.ABSQuery1->Open();
-        const int n = main.ABSQuery1->Fields(1).AsInteger();
-        main.ABSQuery1->Close();
-        return n;
+    struct Case {
+        const char* name;
+        QString path;
+        std::array<bool, 7> enabled;
+        bool headings, hadith;
+    } cases[] = {
+        {"npm content",
+         QStringLiteral(ZIRVAN_CONTENT_DB),
+         {false, true, true, false, true, true, false},
+         false,
+         false},
+        {"full content",
+         QStringLiteral(ZIRVAN_BINARY_DIR "/content/zirvan-full.db"),
+         {true, true, true, false, true, true, true},
+         true,
+         true},
     };
-    main.PageControl1->setCurrentIndex(2);
-    ASSERT_EQ(main.tvTopics->topLevelItemCount(), 114);
-    QTreeWidgetItem* baqarah = Surah(main, 2);
-    baqarah->setExpanded(true);
-    EXPECT_EQ(baqarah->childCount() > 0,
-              count("SELECT COUNT(*) FROM t_tafseer WHERE SurahID=2 AND TFTopic IS NOT NULL") > 0);
-    EXPECT_EQ(bool(main.lstTopics->item(1)->flags() & Qt::ItemIsEnabled),
-              count("SELECT COUNT(*) FROM t_utopic") > 0);
-    if (main.lstTopics->item(4)->flags() & Qt::ItemIsEnabled) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!QFile::exists(c.path)) {
+            continue;  // the full content is built on demand
+        }
+        window.reset();
+        database.Close();
+        database.OpenFile(c.path);
+        messages.clear();
+        TfMain& main = Open();
+        const auto count = [&](const char* sql) {
+            ContentQuery query(database);
+            query.SetSQL(QString::fromLatin1(sql));
+            query.Open();
+            return query.Fields(1).AsInteger();
+        };
+        main.PageControl1->setCurrentIndex(2);
+        ASSERT_EQ(main.tvTopics->topLevelItemCount(), 114);
+        QTreeWidgetItem* baqarah = Surah(main, 2);
+        baqarah->setExpanded(true);
+        EXPECT_EQ(baqarah->childCount() > 0, c.headings);
+        for (int entry = 0; entry < 7; ++entry) {
+            EXPECT_EQ(bool(main.lstTopics->item(entry)->flags() & Qt::ItemIsEnabled),
+                      c.enabled[entry])
+                << entry;
+        }
+        ChooseTopicSource(main, 1);
+        EXPECT_EQ(Descendants(main.tvTopics), count("SELECT COUNT(*) FROM t_utopic"));
+        ChooseTopicSource(main, 2);
+        EXPECT_EQ(Descendants(main.tvTopics),
+                  count("SELECT COUNT(*) FROM t_topic WHERE HLevel IN (0, 3, 6, 9)"));
+        EXPECT_GT(count("SELECT COUNT(*) FROM t_utopic"), 100);
+        EXPECT_GT(count("SELECT COUNT(*) FROM t_topic"), 100);
         ChooseTopicSource(main, 4);
         EXPECT_GT(main.richTopic->TextLength(), 0);
+
+        main.PageControl1->setCurrentIndex(3);
+        const int hadith = count("SELECT COUNT(*) FROM t_hadith");
+        EXPECT_EQ(hadith > 0, c.hadith);
+        EXPECT_EQ(main.lstIndex->count(), hadith);
+        main.lblEnglishClick();
+        EXPECT_EQ(main.lstIndex->count(), hadith);
+        EXPECT_TRUE(messages.size() <= 2u);  // only the audio folder notices
     }
-    main.PageControl1->setCurrentIndex(3);
-    EXPECT_EQ(main.lstIndex->count(), count("SELECT COUNT(*) FROM t_hadith"));
-    main.lblEnglishClick();
-    EXPECT_EQ(main.lstIndex->count(), count("SELECT COUNT(*) FROM t_hadith"));
-    EXPECT_TRUE(messages.size() <= 2u);  // only the audio folder notices
 }
