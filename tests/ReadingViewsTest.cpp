@@ -93,6 +93,39 @@ TEST_F(ReadingViewsTest, PageOfTheReadingPosition) {
     }
 }
 
+// Wherever the reader moves, the highlighted ayah is wholly in view in both views; an
+// ayah taller than a view has its first line at the top.
+TEST_F(ReadingViewsTest, TheHighlightedAyahIsWhollyInView) {
+    TfMain& main = Open();
+    struct Case {
+        int surah, ayah, paged;
+    } cases[] = {{2, 9, 1}, {2, 9, 0}, {2, 102, 0}, {2, 282, 1}, {2, 48, 0}, {2, 20, 0}};
+    for (const Case& c : cases) {
+        main.iPagedView = c.paged;
+        MoveTo(main, c.surah, c.ayah);
+        for (RichEdit* view : {main.richAyah, main.richTrans}) {
+            const std::string at = std::to_string(c.surah) + ":" + std::to_string(c.ayah) +
+                                   (c.paged ? " paged, " : " whole, ") +
+                                   (view == main.richAyah ? "Arabic" : "translation");
+            const int start = view->SelStart();  // the caret stands where the highlight begins
+            ASSERT_GT(view->HighlightedText().size(), 0) << at;
+            QTextCursor cursor(view->document());
+            cursor.setPosition(start);
+            const int top = view->cursorRect(cursor).top();
+            cursor.setPosition(start + view->HighlightedText().size() -
+                               1);  // at its last character
+            const int bottom = view->cursorRect(cursor).bottom();
+            const int height = view->viewport()->height();
+            if (bottom - top < height) {
+                EXPECT_GE(top, 0) << at;
+                EXPECT_LT(bottom, height) << at;
+            } else {
+                EXPECT_EQ(top, 0) << at;
+            }
+        }
+    }
+}
+
 TEST_F(ReadingViewsTest, BismillahWhereTheViewBeginsAtTheFirstAyahOfASurahOtherThanOneAndNine) {
     struct Case {
         int surah, ayah, paged;
