@@ -1,9 +1,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
 #include <QStandardItemModel>
 
 #include "ReadingPageFixture.h"
 #include "TextFormats.h"
+#include "content/ContentSources.h"
+#include "shell/Splash.h"
 #include "views/Functions.h"
 
 using ReadingViewsTest = ReadingPageFixture;
@@ -255,6 +259,67 @@ TEST_F(ReadingViewsTest, ScriptChooserRebuildsInTheOtherScriptAndKeepsTheAyah) {
     EXPECT_DOUBLE_EQ(FormatAt(*main.richAyah, 3).fontPointSize(), 17 * 17 / 20.0);
     EXPECT_EQ(Highlighted(main.richAyah), Stored("Ayah", 2, 15) + " ");
     EXPECT_TRUE(main.isEnabled());
+}
+
+// Over the content as built from the npm packages, and over the full content where it is
+// built: "Indo-Pak Script" is a disabled entry unless the content holds an Indo-Pak text,
+// and a stored choice of it then gives the Uthmani text; the translation chooser lists
+// each translator once, and a stored choice of a translator listed above moves there; the
+// splash names what the content holds.
+TEST_F(ReadingViewsTest, ChoosersAndSplashNameWhatTheContentHolds) {
+    struct Case {
+        const char* name;
+        QString path;
+        bool indoPak;
+        QStringList listed;  // the translation chooser's entries
+        int trans;           // the translation shown for a stored choice of UT
+        QString title;
+    } cases[] = {
+        {"npm content",
+         QStringLiteral(ZIRVAN_CONTENT_DB),
+         false,
+         {"Urdu - Maududi", "English - Saheeh International", "English - not in this content"},
+         0,
+         "Quran Karim with translations"},
+        {"full content",
+         FullContentPath(),
+         true,
+         {"Urdu - Fateh Muhammad Jalandhry", "Urdu - Muhammad Junagarhi", "English - Pickthall",
+          "English - Yusuf Ali"},
+         1,
+         "Quran Karim with Urdu commentary"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!QFile::exists(c.path)) {
+            continue;  // the full content is built on demand
+        }
+        window.reset();  // a window saves its settings as it ends
+        StoreSettings({{"iScript", 0}, {"iTrans", 1}});
+        TfMain& main = OpenContent(c.path);
+        const auto* scripts = static_cast<QStandardItemModel*>(main.cbArabic->model());
+        EXPECT_EQ(main.cbArabic->itemText(0), "Indo-Pak Script");
+        EXPECT_EQ(scripts->item(0)->isEnabled(), c.indoPak);
+        EXPECT_EQ(main.iScript, c.indoPak ? 0 : 1);
+        EXPECT_EQ(main.cbArabic->currentIndex(), main.iScript);
+        EXPECT_TRUE(main.richAyah->Text().contains(Stored(c.indoPak ? "Ayah1" : "Ayah", 1, 1)));
+
+        const auto* list = static_cast<const QListView*>(main.cbTrans->view());
+        QStringList listed;
+        for (int i = 0; i < main.cbTrans->count(); ++i) {
+            if (!list->isRowHidden(i)) {
+                listed << main.cbTrans->itemText(i);
+            }
+        }
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(main.iTrans, c.trans);
+        EXPECT_EQ(main.cbTrans->currentIndex(), c.trans);
+
+        ContentQuery query(database);
+        TfSplash splash;
+        splash.NameContent(ContentTitle(query));
+        EXPECT_EQ(splash.Label2->text().section(u'\n', 0, 0), c.title);
+    }
 }
 
 TEST_F(ReadingViewsTest, TranslationChooserNamesTheBuiltTranslationsAndSkipsMissingOnes) {

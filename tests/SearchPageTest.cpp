@@ -91,7 +91,7 @@ QString Appended(const QString& column, const QString& word, bool prefix) {
 // Copies the built content and plants the words.
 void BuildPlantedCopy(const QString& path) {
     QFile::remove(path);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRVAN_CONTENT_DB), path));
+    ASSERT_TRUE(QFile::copy(TestContentPath(), path));
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);

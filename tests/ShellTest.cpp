@@ -69,7 +69,7 @@ TEST_F(ShellTest, MalformedValuesFallBackOneByOneAndTheSaveRepairsThem) {
                    {"iSurah", 300},
                    {"iAyah", 5},
                    {"iRecitation", 7},
-                   {"iTrans", 1},
+                   {"iTrans", 2},
                    {"iScript", 1},
                    {"iZoomAyah", 120},
                    {"iPagedView", 0}});
@@ -77,7 +77,7 @@ TEST_F(ShellTest, MalformedValuesFallBackOneByOneAndTheSaveRepairsThem) {
     EXPECT_EQ(main.iVolume, 500);
     EXPECT_EQ(main.iSurah, 1);
     EXPECT_EQ(main.iAyah, 5);
-    EXPECT_EQ(main.iTrans, 1);
+    EXPECT_EQ(main.iTrans, 2);
     EXPECT_EQ(main.iScript, 1);
     EXPECT_EQ(main.iZoomAyah, 120);
     EXPECT_EQ(main.iZoomTrans, 100);  // missing

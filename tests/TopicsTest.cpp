@@ -261,13 +261,10 @@ TEST_F(TopicsTest, ReferenceTextsShowTheirTextWithHeadingLinesColoured) {
 }
 
 TEST_F(TopicsTest, EntriesAreNamedByTheContentAndDisabledWithoutText) {
-    const QStringList names{"Topics - Tafseer-e-Velani",
-                            "Topics - Urdu",
-                            "Topics - English",
-                            "Summary - Current Surah",
-                            "Intro - Tafseer-e-Velani",
-                            "Biography - Test Biographer",
-                            "Biography - Allama Haltor Velani RA"};
+    const QStringList names{"Topics - Commentary",    "Topics - Urdu",
+                            "Topics - English",       "Summary - Current Surah",
+                            "Intro - Zirvan",         "Biography - Test Biographer",
+                            "Biography - Commentator"};
     const bool enabled[] = {true, true, true, true, true, true, false};
     Execute("DELETE FROM t_source WHERE Slot IN ('tafseer', 'utopic', 'topic', 'about1')");
     TfMain& again = OpenFixture();
@@ -319,25 +316,32 @@ TEST_F(TopicsTest, ShowingTheTopicsOrTheWayPagePausesAPlayingPlayer) {
 
 // The pages over the content as built from the npm packages, and over the full content
 // where scripts/build-full-content has built it: every surah listed, with its commentary
-// headings where there is a commentary; the entries of what the content lacks disabled;
-// the generated topic indexes whole in their trees; the hadith index as long as the
-// collection.
+// headings where there is a commentary; the topic entries named after what the content
+// holds, those of what it lacks disabled; the generated topic indexes whole in their
+// trees; the hadith index as long as the collection, and without hadith a view that says
+// how to get them.
 using TopicsOnBuiltContentTest = MainWindowFixture;
 
 TEST_F(TopicsOnBuiltContentTest, PagesShowWhatTheContentHolds) {
     struct Case {
         const char* name;
         QString path;
+        QStringList entries;
         std::array<bool, 7> enabled;
         bool headings, hadith;
     } cases[] = {
         {"npm content",
          QStringLiteral(ZIRVAN_CONTENT_DB),
+         {"Topics - Commentary", "Topics - Urdu", "Topics - English", "Summary - Current Surah",
+          "Intro - Zirvan", "Biography - Maududi", "Biography - Commentator"},
          {false, true, true, false, true, true, false},
          false,
          false},
         {"full content",
-         QStringLiteral(ZIRVAN_BINARY_DIR "/content/zirvan-full.db"),
+         FullContentPath(),
+         {"Topics - Urdu commentary", "Topics - Urdu", "Topics - English",
+          "Summary - Current Surah", "Intro - Zirvan", "Biography - Fateh Muhammad Jalandhry",
+          "Biography - Commentator"},
          {true, true, true, false, true, true, true},
          true,
          true},
@@ -347,11 +351,8 @@ TEST_F(TopicsOnBuiltContentTest, PagesShowWhatTheContentHolds) {
         if (!QFile::exists(c.path)) {
             continue;  // the full content is built on demand
         }
-        window.reset();
-        database.Close();
-        database.OpenFile(c.path);
         messages.clear();
-        TfMain& main = Open();
+        TfMain& main = OpenContent(c.path);
         const auto count = [&](const char* sql) {
             ContentQuery query(database);
             query.SetSQL(QString::fromLatin1(sql));
@@ -364,6 +365,7 @@ TEST_F(TopicsOnBuiltContentTest, PagesShowWhatTheContentHolds) {
         baqarah->setExpanded(true);
         EXPECT_EQ(baqarah->childCount() > 0, c.headings);
         for (int entry = 0; entry < 7; ++entry) {
+            EXPECT_EQ(main.lstTopics->item(entry)->text(), c.entries[entry]);
             EXPECT_EQ(bool(main.lstTopics->item(entry)->flags() & Qt::ItemIsEnabled),
                       c.enabled[entry])
                 << entry;
@@ -382,8 +384,11 @@ TEST_F(TopicsOnBuiltContentTest, PagesShowWhatTheContentHolds) {
         const int hadith = count("SELECT COUNT(*) FROM t_hadith");
         EXPECT_EQ(hadith > 0, c.hadith);
         EXPECT_EQ(main.lstIndex->count(), hadith);
+        const QString explanation = main.richHadith->Text();
+        EXPECT_EQ(explanation.contains("scripts/run fetches the full content"), !c.hadith);
         main.lblEnglishClick();
         EXPECT_EQ(main.lstIndex->count(), hadith);
+        EXPECT_EQ(main.richHadith->Text(), explanation);
         EXPECT_TRUE(messages.size() <= 2u);  // only the audio folder notices
     }
 }
