@@ -69,6 +69,9 @@ void Downloader::Run(std::vector<FileJob>& jobs) {
         return;
     }
     QEventLoop loop;
+    total_ = int(queue_.size());
+    runClock_.start();
+    lastStatus_.start();
     budget_.start(settings_.budgetMs);
     StartNext();
     while (!active_.empty()) {
@@ -155,6 +158,15 @@ void Downloader::OnData(Transfer* t) {
     if (status == 200 || status == 206) {
         t->part.write(bytes);
     }
+    received_ += bytes.size();
+    if (status_ && lastStatus_.elapsed() >= 500) {
+        lastStatus_.restart();
+        const double seconds = std::max<qint64>(runClock_.elapsed(), 1) / 1000.0;
+        status_(QString("%1 of %2 files, %3, %4/s")
+                    .arg(done_)
+                    .arg(total_)
+                    .arg(Size(received_), Size(qint64(received_ / seconds))));
+    }
 }
 
 void Downloader::OnFinished(Transfer* t) {
@@ -234,6 +246,7 @@ void Downloader::Done(Transfer* t, bool ok) {
     }
     t->job->ok = ok;
     t->job->fetched = ok;
+    ++done_;
     active_.erase(std::find(active_.begin(), active_.end(), t));
     delete t;
     StartNext();

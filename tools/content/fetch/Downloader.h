@@ -47,6 +47,10 @@ class Downloader : public QObject {
     // longer matches is fetched again). Returns when every job is done.
     void Run(std::vector<FileJob>& jobs);
 
+    // Receives, at most twice a second while data comes in, a status line: the files done
+    // of those to fetch, the bytes received and the rate.
+    void SetStatus(std::function<void(const QString&)> status) { status_ = std::move(status); }
+
     // True when some host answered in HTTP during the run.
     bool AnyHostAnswered() const { return anyAnswer_; }
 
@@ -75,6 +79,10 @@ class Downloader : public QObject {
 
     FetchSettings settings_;
     std::function<void(const QString&)> say_;
+    std::function<void(const QString&)> status_;
+    QElapsedTimer runClock_, lastStatus_;
+    qint64 received_ = 0;
+    int done_ = 0, total_ = 0;
     QNetworkAccessManager net_;
     QMap<QString, QString> downHosts_;  // host -> why it was given up
     std::vector<FileJob*> queue_;

@@ -27,7 +27,8 @@ bool SourceReady(const Source& source, const QString& dir) {
 }
 
 int FetchSources(const std::vector<Source>& sources, const QString& dir,
-                 const FetchSettings& settings, const std::function<void(const QString&)>& say) {
+                 const FetchSettings& settings, const std::function<void(const QString&)>& say,
+                 const std::function<void(const QString&)>& status) {
     std::vector<FileJob> jobs;
     std::vector<size_t> firstJob;
     for (const Source& s : sources) {
@@ -37,6 +38,7 @@ int FetchSources(const std::vector<Source>& sources, const QString& dir,
         }
     }
     Downloader downloader(settings, say);
+    downloader.SetStatus(status);
     downloader.Run(jobs);
     QStringList lines, names;
     QString firstFailure;

@@ -2,6 +2,7 @@
 #include "FetchSources.h"
 #include "SourcesText.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -88,10 +89,19 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
-        const int missing = FetchSources(sources, dir, a.settings, [](const QString& line) {
-            std::printf("zirvan-fetch: %s\n", qPrintable(line));
+        // On a terminal a status line, rewritten in place, shows the transfer going on.
+        const bool terminal = isatty(fileno(stdout));
+        const char* clear = terminal ? "\r\033[K" : "";
+        const auto say = [clear](const QString& line) {
+            std::printf("%szirvan-fetch: %s\n", clear, qPrintable(line));
             std::fflush(stdout);
-        });
+        };
+        const auto status = [clear](const QString& line) {
+            std::printf("%szirvan-fetch: %s", clear, qPrintable(line));
+            std::fflush(stdout);
+        };
+        const int missing = FetchSources(sources, dir, a.settings, say,
+                                         terminal ? status : std::function<void(const QString&)>());
         if (missing == 0) {
             std::printf("zirvan-fetch: all %zu sources are in %s\n", sources.size(),
                         qPrintable(dir));
