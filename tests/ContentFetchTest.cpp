@@ -122,27 +122,35 @@ TEST_F(ContentFetch, APartialFileIsResumedFromItsUrl) {
     const QByteArray body = Bytes(5000);
     const struct {
         Behaviour behaviour;
-        QByteArray partUrlPath;  // the URL the partial file came from
-        QByteArray expectedRange;
+        QByteArray part;           // what an earlier run left
+        QByteArray partUrlPath;    // the URL it came from
+        QList<QByteArray> ranges;  // the Range headers of the requests made
+        bool resumed;
     } cases[] = {
-        {Behaviour::Normal, "/whole", "bytes=1200-"},
-        {Behaviour::IgnoreRange, "/whole", "bytes=1200-"},  // whole file again: starts over
-        {Behaviour::Normal, "/elsewhere", ""},              // not its URL: starts over
+        {Behaviour::Normal, body.left(1200), "/whole", {"bytes=1200-"}, true},
+        // The whole file again instead of the range: written from its start.
+        {Behaviour::IgnoreRange, body.left(1200), "/whole", {"bytes=1200-"}, false},
+        // Not from this URL: started over.
+        {Behaviour::Normal, body.left(1200), "/elsewhere", {""}, false},
+        // Longer than the file there (416): started over.
+        {Behaviour::Normal, body + "more", "/whole", {"bytes=5004-", ""}, false},
     };
     for (const auto& c : cases) {
         LocalHttpServer server;
         server.Serve("/whole", body, c.behaviour);
         std::vector<FileJob> jobs{Job({server.Url("/whole")}, Sha256(body))};
-        WriteAll(jobs[0].path + ".part", body.left(1200));
+        WriteAll(jobs[0].path + ".part", c.part);
         WriteAll(jobs[0].path + ".part.url", server.Url(c.partUrlPath).toUtf8());
         said_.clear();
         Run(jobs);
         ASSERT_TRUE(jobs[0].ok) << jobs[0].failures.join(";").toStdString();
         EXPECT_EQ(ReadAll(jobs[0].path), body);
-        ASSERT_EQ(server.Requests().size(), 1u);
-        EXPECT_EQ(server.Requests()[0].range, c.expectedRange);
-        EXPECT_EQ(said_.join("").contains("resumed after 1.2 kB"),
-                  c.behaviour == Behaviour::Normal && !c.expectedRange.isEmpty());
+        QList<QByteArray> ranges;
+        for (const auto& r : server.Requests()) {
+            ranges << r.range;
+        }
+        EXPECT_EQ(ranges, c.ranges);
+        EXPECT_EQ(said_.join("").contains("resumed after 1.2 kB"), c.resumed);
         EXPECT_FALSE(QFileInfo::exists(jobs[0].path + ".part"));
         EXPECT_FALSE(QFileInfo::exists(jobs[0].path + ".part.url"));
         QFile::remove(jobs[0].path);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxyFactory>
 #include <cstdio>
 
 namespace {
@@ -78,6 +79,7 @@ QByteArray ManifestText(const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QNetworkProxyFactory::setUseSystemConfiguration(true);  // http_proxy and the like
     try {
         const Arguments a = Parse(app.arguments().mid(1));
         const QString name = a.manifest.isEmpty() ? "sources.json" : a.manifest;
