@@ -95,8 +95,7 @@ void Downloader::TryNextUrl(Transfer* t) {
     while (++t->url < job.urls.size()) {
         const QUrl url(job.urls[t->url]);
         if (givenUp_) {
-            AddFailure(job, Host(url) + ": no data from the network in " +
-                                QString::number(settings_.budgetMs / 1000) + " s");
+            AddFailure(job, Host(url) + ": " + GivenUpReason());
         } else if (downHosts_.contains(Host(url))) {
             AddFailure(job, Host(url) + ": " + downHosts_[Host(url)]);
         } else {
@@ -176,36 +175,44 @@ void Downloader::OnFinished(Transfer* t) {
         OnData(t);
     }
     t->part.close();
-    const QString host = Host(reply->url());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     anyAnswer_ = anyAnswer_ || status.isValid();
-    QString failure;
-    if (reply->error() == QNetworkReply::NoError) {
-        failure = Finish(t);
-        if (failure.isEmpty()) {
-            Done(t, true);
-            return;
-        }
-    } else if (!status.isValid()) {
-        failure = reply->error() == QNetworkReply::OperationCanceledError
-                      ? (givenUp_ ? "no data from the network in " +
-                                        QString::number(settings_.budgetMs / 1000) + " s"
-                                  : "no answer in " +
-                                        QString::number(settings_.timeoutMs / 1000.0) + " s")
-                      : reply->errorString();
-        downHosts_.insert(host, failure);
-    } else if (status.toInt() == 416 && t->offset > 0 && !t->fresh) {
+    if (status.toInt() == 416 && t->offset > 0 && !t->fresh) {
         t->fresh = true;  // the partial file does not fit the file there: start it again
         --t->url;
         TryNextUrl(t);
         return;
-    } else {
-        failure =
-            status.toInt() >= 300 ? QString("HTTP %1").arg(status.toInt()) : reply->errorString();
+    }
+    const QString host = Host(QUrl(t->job->urls[t->url]));  // the host asked, not redirected to
+    const QString failure = Outcome(t, status, host);
+    if (failure.isEmpty()) {
+        Done(t, true);
+        return;
     }
     AddFailure(*t->job, host + ": " + failure);
     t->fresh = false;
     TryNextUrl(t);
+}
+
+QString Downloader::Outcome(Transfer* t, const QVariant& status, const QString& host) {
+    const QNetworkReply* reply = t->reply;
+    if (reply->error() == QNetworkReply::NoError) {
+        return status.toInt() == 200 || status.toInt() == 206
+                   ? Finish(t)
+                   : QString("HTTP %1").arg(status.toInt());  // e.g. a redirect not followed
+    }
+    if (status.isValid()) {
+        return status.toInt() >= 300 ? QString("HTTP %1").arg(status.toInt())
+                                     : reply->errorString();
+    }
+    // No answer in HTTP: the host is not asked again in this run.
+    QString why = reply->errorString();
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        why = givenUp_ ? GivenUpReason()
+                       : "no answer in " + QString::number(settings_.timeoutMs / 1000.0) + " s";
+    }
+    downHosts_.insert(host, why);
+    return why;
 }
 
 QString Downloader::Finish(Transfer* t) {
@@ -256,6 +263,10 @@ void Downloader::AddFailure(FileJob& job, const QString& failure) {
     if (!job.failures.contains(failure)) {
         job.failures << failure;
     }
+}
+
+QString Downloader::GivenUpReason() const {
+    return "no data from the network in " + QString::number(settings_.budgetMs / 1000.0) + " s";
 }
 
 void Downloader::GiveUp() {

@@ -72,9 +72,12 @@ class Downloader : public QObject {
     void Request(Transfer* t);
     void OnData(Transfer* t);
     void OnFinished(Transfer* t);
+    // Empty when the transfer gave the file, checked and named; else why not.
+    QString Outcome(Transfer* t, const QVariant& status, const QString& host);
     QString Finish(Transfer* t);  // checks and names the file; empty or the reason
     void Done(Transfer* t, bool ok);
     void GiveUp();
+    QString GivenUpReason() const;
     static void AddFailure(FileJob& job, const QString& failure);
 
     FetchSettings settings_;
