@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -59,6 +61,23 @@ QByteArray ToneBytes(qint64 ms) {
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How often the server was asked for `path`, and the ranges asked for.
+int RequestsFor(const LocalHttpServer& server, const QString& path) {
+    return static_cast<int>(
+        std::count_if(server.Requests().begin(), server.Requests().end(),
+                      [&](const auto& request) { return request.path == path; }));
+}
+
+QStringList RangesAsked(const LocalHttpServer& server, const QString& path) {
+    QStringList ranges;
+    for (const LocalHttpServer::Request& request : server.Requests()) {
+        if (request.path == path) {
+            ranges << QString::fromLatin1(request.range);
+        }
+    }
+    return ranges;
 }
 
 const QString Content = QStringLiteral(ZIRVAN_CONTENT_DB);
@@ -169,7 +188,7 @@ class AudioGet : public testing::Test {
     QStringList Get(const QString& set, const QString& surahs, const QString& content = Content) {
         return {QStringLiteral("get"),       set,
                 QStringLiteral("--surahs"),  surahs,
-                QStringLiteral("--mirror"),  server.Url().toString(),
+                QStringLiteral("--mirror"),  server.Url(QString()),
                 QStringLiteral("--to"),      dir.path(),
                 QStringLiteral("--content"), content,
                 QStringLiteral("--timeout"), QStringLiteral("5")};
@@ -193,14 +212,11 @@ TEST_F(AudioGet, PerAyahSetArrivesWholeThroughBrokenTransfersAndFailures) {
     }
     for (int i = 0; i < names.size(); ++i) {
         bodies[names[i]] = ToneBytes(100 + 20 * i);
-        LocalHttpServer::Resource resource{bodies[names[i]]};
-        if (names[i] == QLatin1String("113002")) {
-            resource.dropAfter = resource.body.size() / 2;
-        }
-        if (names[i] == QLatin1String("114003")) {
-            resource.failures = 1;
-        }
-        server.Put(AlafasyPath.arg(names[i]), resource);
+        const auto behaviour =
+            names[i] == QLatin1String("113002")   ? LocalHttpServer::Behaviour::CutHalfwayOnce
+            : names[i] == QLatin1String("114003") ? LocalHttpServer::Behaviour::FailOnce
+                                                  : LocalHttpServer::Behaviour::Normal;
+        server.Serve(AlafasyPath.arg(names[i]), bodies[names[i]], behaviour);
     }
 
     const AudioRun first = RunAudio(Get(QStringLiteral("alafasy-ayah"), QStringLiteral("113-114")));
@@ -211,15 +227,15 @@ TEST_F(AudioGet, PerAyahSetArrivesWholeThroughBrokenTransfersAndFailures) {
         EXPECT_EQ(ReadAll(Target(QStringLiteral("recite_dorsam/%1.mp3").arg(name))), bodies[name])
             << name.toStdString();
     }
-    EXPECT_TRUE(server.Requests().contains(QStringLiteral("%1 from %2")
-                                               .arg(AlafasyPath.arg(QStringLiteral("113002")))
-                                               .arg(bodies["113002"].size() / 2)));
-    EXPECT_EQ(server.RequestsFor(AlafasyPath.arg(QStringLiteral("114003"))), 2);
+    EXPECT_EQ(
+        RangesAsked(server, AlafasyPath.arg(QStringLiteral("113002"))),
+        QStringList({QString(), QStringLiteral("bytes=%1-").arg(bodies["113002"].size() / 2)}));
+    EXPECT_EQ(RequestsFor(server, AlafasyPath.arg(QStringLiteral("114003"))), 2);
     EXPECT_TRUE(QDir(Target(QStringLiteral("recite_dorsam")))
                     .entryList({QStringLiteral("*.part")}, QDir::Files)
                     .isEmpty());
 
-    const int requests = server.Requests().size();
+    const size_t requests = server.Requests().size();
     const AudioRun again = RunAudio(Get(QStringLiteral("alafasy-ayah"), QStringLiteral("113-114")));
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_TRUE(again.out.contains(QStringLiteral("0 fetched, 12 already complete")))
@@ -240,17 +256,15 @@ TEST_F(AudioGet, PartialFileOfAnEarlierRunIsContinued) {
     struct Case {
         const char* what;
         QByteArray part;
-        QStringList requests;
+        QStringList ranges;
     };
     const QString path = HusaryPath.arg(1);
     for (const Case& c : {
-             Case{"same file", body.left(1000), {path + QStringLiteral(" from 1000")}},
-             Case{"other version",
-                  ToneBytes(700).left(1000),
-                  {path + QStringLiteral(" from 1000"), path}},
+             Case{"same file", body.left(1000), {QStringLiteral("bytes=1000-")}},
+             Case{"other version", ToneBytes(700).left(1000), {QStringLiteral("bytes=1000-"), ""}},
          }) {
         LocalHttpServer local;
-        local.Put(path, {body});
+        local.Serve(path, body);
         QTemporaryDir to;
         QDir(to.path()).mkpath(QStringLiteral("recite_dorsam"));
         QFile part(to.filePath(QStringLiteral("recite_dorsam/001.mp3.part")));
@@ -260,10 +274,10 @@ TEST_F(AudioGet, PartialFileOfAnEarlierRunIsContinued) {
 
         const AudioRun run =
             RunAudio({QStringLiteral("get"), QStringLiteral("husary"), QStringLiteral("--surahs"),
-                      QStringLiteral("1"), QStringLiteral("--mirror"), local.Url().toString(),
+                      QStringLiteral("1"), QStringLiteral("--mirror"), local.Url(QString()),
                       QStringLiteral("--to"), to.path(), QStringLiteral("--content"), Content});
         EXPECT_EQ(run.exitCode, 0) << c.what << run.err.toStdString();
-        EXPECT_EQ(local.Requests(), c.requests) << c.what;
+        EXPECT_EQ(RangesAsked(local, path), c.ranges) << c.what;
         EXPECT_EQ(ReadAll(to.filePath(QStringLiteral("recite_dorsam/001.mp3"))), body) << c.what;
         EXPECT_FALSE(part.exists()) << c.what;
     }
@@ -285,10 +299,10 @@ TEST_F(AudioGet, FileTheReaderCannotPlayIsRejected) {
                   "lasts 1.0 s, less than where its last ayah starts (3.0 s)"},
          }) {
         QTemporaryDir to;
-        server.Put(HusaryPath.arg(1), {c.body});
+        server.Serve(HusaryPath.arg(1), c.body);
         const AudioRun run =
             RunAudio({QStringLiteral("get"), QStringLiteral("husary"), QStringLiteral("--surahs"),
-                      QStringLiteral("1"), QStringLiteral("--mirror"), server.Url().toString(),
+                      QStringLiteral("1"), QStringLiteral("--mirror"), server.Url(QString()),
                       QStringLiteral("--to"), to.path(), QStringLiteral("--content"),
                       MarkerContent(to, c.markerMs)});
         EXPECT_EQ(run.exitCode, 1) << c.what;
@@ -302,22 +316,22 @@ TEST_F(AudioGet, FileTheReaderCannotPlayIsRejected) {
     }
     // The same file with markers it covers is taken.
     QTemporaryDir to;
-    server.Put(HusaryPath.arg(1), {tone});
+    server.Serve(HusaryPath.arg(1), tone);
     const AudioRun run = RunAudio(
         {QStringLiteral("get"), QStringLiteral("husary"), QStringLiteral("--surahs"),
-         QStringLiteral("1"), QStringLiteral("--mirror"), server.Url().toString(),
+         QStringLiteral("1"), QStringLiteral("--mirror"), server.Url(QString()),
          QStringLiteral("--to"), to.path(), QStringLiteral("--content"), MarkerContent(to, 900)});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
 // A file the server does not have fails at once; the others still arrive.
 TEST_F(AudioGet, MissingFileFailsWithoutRetries) {
-    server.Put(HusaryPath.arg(1), {ToneBytes(300)});
+    server.Serve(HusaryPath.arg(1), ToneBytes(300));
     const AudioRun run = RunAudio(Get(QStringLiteral("husary"), QStringLiteral("1-2")));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("recite_dorsam/002.mp3: the server answered 404")))
         << run.err.toStdString();
-    EXPECT_EQ(server.RequestsFor(HusaryPath.arg(2)), 1);
+    EXPECT_EQ(RequestsFor(server, HusaryPath.arg(2)), 1);
     EXPECT_TRUE(QFile::exists(Target(QStringLiteral("recite_dorsam/001.mp3"))));
 }
 
@@ -328,7 +342,7 @@ TEST_F(AudioGet, HostWithoutTheFilesEndsTheRunAfterTenFailures) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Stopped: 10 files in a row failed")))
         << run.err.toStdString();
-    EXPECT_LT(server.Requests().size(), 15);
+    EXPECT_LT(server.Requests().size(), 15u);
 }
 
 // A host that refuses connections or never answers ends the run after the timeout, with a
@@ -338,8 +352,8 @@ TEST_F(AudioGet, UnreachableHostEndsTheRunAfterItsTimeout) {
     closed.listen(QHostAddress::LocalHost);
     const QString refusing = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
     closed.close();
-    server.SetSilent(true);
-    for (const QString& mirror : {refusing, server.Url().toString()}) {
+    server.SetSilent();
+    for (const QString& mirror : {refusing, server.Url(QString())}) {
         const AudioRun run =
             RunAudio({QStringLiteral("get"), QStringLiteral("husary"), QStringLiteral("--mirror"),
                       mirror, QStringLiteral("--to"), dir.path(), QStringLiteral("--content"),

@@ -1,81 +1,101 @@
 #include "LocalHttpServer.h"
 
-#include <QRegularExpression>
+#include <QFile>
 #include <QTcpSocket>
-
-namespace {
-
-QByteArray Head(const QByteArray& status, qint64 length, const QByteArray& extra = {}) {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(length) +
-           "\r\nContent-Type: audio/mpeg\r\nConnection: close\r\n" + extra + "\r\n";
-}
-
-}  // namespace
 
 LocalHttpServer::LocalHttpServer() {
     server_.listen(QHostAddress::LocalHost);
     connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::OnConnection);
 }
 
-QUrl LocalHttpServer::Url() const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
+void LocalHttpServer::Serve(const QString& path, const QByteArray& body, Behaviour behaviour) {
+    entries_[path] = {body, behaviour};
 }
 
-int LocalHttpServer::RequestsFor(const QString& path) const {
-    int count = 0;
-    for (const QString& request : requests_) {
-        count += request.section(' ', 0, 0) == path ? 1 : 0;
-    }
-    return count;
+void LocalHttpServer::ServeFolder(const QString& dir) {
+    folder_ = dir;
+}
+
+void LocalHttpServer::SetSilent() {
+    silent_ = true;
+}
+
+QString LocalHttpServer::Url(const QString& path) const {
+    return QString("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
 }
 
 void LocalHttpServer::OnConnection() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++connections_;
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-            if (silent_) {
-                return;
+        if (silent_) {
+            continue;
+        }
+        auto* buffer = new QByteArray;
+        connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end >= 0) {
+                Answer(socket, buffer->left(end));
+                buffer->remove(0, end + 4);
             }
-            QByteArray head = socket->peek(socket->bytesAvailable());
-            if (!head.contains("\r\n\r\n")) {
-                return;
-            }
-            socket->readAll();
-            static const QRegularExpression range(QStringLiteral("Range: bytes=(\\d+)-"),
-                                                  QRegularExpression::CaseInsensitiveOption);
-            const QString text = QString::fromLatin1(head);
-            const QString path = text.section(' ', 1, 1);
-            const QRegularExpressionMatch match = range.match(text);
-            const qint64 from = match.hasMatch() ? match.captured(1).toLongLong() : -1;
-            requests_ << (from >= 0 ? QStringLiteral("%1 from %2").arg(path).arg(from) : path);
-            Answer(socket, path, from);
         });
     }
 }
 
-void LocalHttpServer::Answer(QTcpSocket* socket, const QString& path, qint64 from) {
-    auto found = resources_.find(path);
-    if (found == resources_.end()) {
-        socket->write(Head("404 Not Found", 0));
-    } else if (found->failures > 0) {
-        --found->failures;
-        socket->write(Head("503 Service Unavailable", 0));
-    } else if (from >= found->body.size()) {
-        socket->write(Head("416 Range Not Satisfiable", 0));
-    } else {
-        const QByteArray& body = found->body;
-        const qint64 start = std::max<qint64>(from, 0);
-        socket->write(from < 0 ? Head("200 OK", body.size())
-                               : Head("206 Partial Content", body.size() - start,
-                                      "Content-Range: bytes " + QByteArray::number(start) + '-' +
-                                          QByteArray::number(body.size() - 1) + '/' +
-                                          QByteArray::number(body.size()) + "\r\n"));
-        qint64 length = body.size() - start;
-        if (found->dropAfter >= 0 && from < 0) {
-            length = found->dropAfter;
-            found->dropAfter = -1;
+void LocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& head) {
+    const QList<QByteArray> lines = head.split('\n');
+    const QString path = QUrl::fromPercentEncoding(lines[0].split(' ').value(1));
+    QByteArray range;
+    for (const QByteArray& line : lines) {
+        if (line.toLower().startsWith("range:")) {
+            range = line.mid(6).trimmed();
         }
-        socket->write(body.mid(start, length));
     }
+    requests_.push_back({path, range});
+
+    Entry entry;
+    bool found = entries_.contains(path);
+    if (found) {
+        entry = entries_[path];
+    } else if (!folder_.isEmpty()) {
+        QFile f(folder_ + path);
+        found = !path.contains("..") && f.open(QIODevice::ReadOnly);
+        entry.body = found ? f.readAll() : QByteArray();
+    }
+    if (entry.behaviour == Behaviour::Silent) {
+        return;
+    }
+    if (entry.behaviour == Behaviour::CutHalfwayOnce || entry.behaviour == Behaviour::FailOnce) {
+        entries_[path].behaviour = Behaviour::Normal;
+    }
+    const qint64 size = entry.body.size();
+    qint64 from = 0;
+    if (range.startsWith("bytes=") && entry.behaviour != Behaviour::IgnoreRange) {
+        from = range.mid(6, range.indexOf('-') - 6).toLongLong();
+    }
+    QByteArray reply;
+    QByteArray body;
+    if (!found) {
+        reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n";
+    } else if (entry.behaviour == Behaviour::FailOnce) {
+        reply = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n";
+    } else if (from >= size && from > 0) {
+        reply = "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */" +
+                QByteArray::number(size) + "\r\nContent-Length: 0\r\n";
+    } else {
+        body = entry.body.mid(from);
+        reply = from > 0 ? "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " +
+                               QByteArray::number(from) + "-" + QByteArray::number(size - 1) + "/" +
+                               QByteArray::number(size) + "\r\n"
+                         : QByteArray("HTTP/1.1 200 OK\r\n");
+        reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        if (entry.behaviour == Behaviour::CutHalfway ||
+            entry.behaviour == Behaviour::CutHalfwayOnce) {
+            body = body.left(body.size() / 2);
+        }
+    }
+    socket->write(reply + "Connection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }

@@ -1,39 +1,51 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
-#include <QObject>
-#include <QStringList>
+#include <QMap>
 #include <QTcpServer>
 #include <QUrl>
+#include <vector>
 
-class QTcpSocket;
-
-// A small HTTP server on 127.0.0.1 for download tests. It serves bodies from memory, answers
-// "Range: bytes=N-" with 206, closes every connection after its answer, and can misbehave.
+// A small HTTP/1.1 server on 127.0.0.1 for the tests of the downloader: it serves bytes
+// set by the test or files under a folder, honours "Range: bytes=N-" and can misbehave
+// on purpose (a missing file, a connection cut in the middle, a failing first answer, no
+// answer at all).
 class LocalHttpServer : public QObject {
+    Q_OBJECT
+
   public:
-    struct Resource {
-        QByteArray body;
-        int failures = 0;       // the first answers are "503 Service Unavailable"
-        qint64 dropAfter = -1;  // the first full answer breaks off after this many body bytes
+    // CutHalfwayOnce and FailOnce (503 Service Unavailable) misbehave on the first request
+    // only, and serve normally after it.
+    enum class Behaviour { Normal, IgnoreRange, CutHalfway, Silent, CutHalfwayOnce, FailOnce };
+
+    struct Request {
+        QString path;
+        QByteArray range;  // the Range header, or empty
     };
 
-    LocalHttpServer();  // listens on a free port
+    LocalHttpServer();
 
-    void Put(const QString& path, const Resource& resource) { resources_[path] = resource; }
-    void SetSilent(bool silent) { silent_ = silent; }  // accept connections, never answer
-    QUrl Url() const;
-    // One entry per request in order: the path, with " from N" when a range was asked for.
-    QStringList Requests() const { return requests_; }
-    int RequestsFor(const QString& path) const;
+    void Serve(const QString& path, const QByteArray& body,
+               Behaviour behaviour = Behaviour::Normal);
+    void ServeFolder(const QString& dir);  // paths not set by Serve are files under `dir`
+    void SetSilent();                      // accepts connections and never answers
+
+    QString Url(const QString& path) const;
+    const std::vector<Request>& Requests() const { return requests_; }
+    int Connections() const { return connections_; }
 
   private:
+    struct Entry {
+        QByteArray body;
+        Behaviour behaviour = Behaviour::Normal;
+    };
     void OnConnection();
-    void Answer(QTcpSocket* socket, const QString& path, qint64 from);
+    void Answer(QTcpSocket* socket, const QByteArray& head);
 
     QTcpServer server_;
-    QHash<QString, Resource> resources_;
-    QStringList requests_;
+    QMap<QString, Entry> entries_;
+    QString folder_;
     bool silent_ = false;
+    int connections_ = 0;
+    std::vector<Request> requests_;
 };
