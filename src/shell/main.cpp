@@ -1,10 +1,10 @@
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "content/ContentDatabase.h"
 #include "platform/MessageBox.h"
 #include "shell/Main.h"
+#include "shell/ReaderApplication.h"
 #include "shell/Scale.h"
 #include "shell/Splash.h"
 #include "shell/TerminationSignals.h"
@@ -26,7 +26,7 @@ void ComputeScreenFactors() {
 // message is taken from the queue. A missing or damaged content image ends the start
 // with a message.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ReaderApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zirvan"));
     ComputeScreenFactors();
     TfSplash splash;
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     TfMain window(database);
     TfWait wait;
     fWait = &wait;
-    const int status = QApplication::exec();
+    const int status = RunUntilQuit();
     fWait = nullptr;
     fSplash = nullptr;
     return status;
