@@ -15,10 +15,12 @@ class TfSplash : public QWidget {
     QLabel* Label3 = nullptr;
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void FormCreate();
+    void PlaceLabels();
 };
 
 extern TfSplash* fSplash;
