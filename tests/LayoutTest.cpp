@@ -146,6 +146,7 @@ TEST_F(LayoutTest, PagesAndSplashFitCommonScreens) {
         main.PageControl1->setCurrentIndex(2);
         QApplication::processEvents();
         EXPECT_EQ(CutEntries(main.tvTopics).join(u'\n').toStdString(), "");
+        EXPECT_EQ(main.lstTopics->verticalScrollBar()->maximum(), 0);  // every source shows
         window.reset();
 
         TfSplash splash;

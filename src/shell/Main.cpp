@@ -33,10 +33,9 @@ namespace {
 
 const QEvent::Type kShowMainEvent = static_cast<QEvent::Type>(QEvent::User + WM_SHOWMAIN);
 
-// A window manager puts a new window on screen some moments after it is shown; the work
-// that follows would keep it from being painted, so it waits for that (a short while at
-// most) and paints the window at once.
-void PaintWhenMapped(QWidget* window) {
+// A window manager puts a new window on screen, in its frame, some moments after it is
+// shown; this waits for that, a short while at most.
+void WaitUntilMapped(QWidget* window) {
     QElapsedTimer waited;
     waited.start();
     while (window->windowHandle() != nullptr && !window->windowHandle()->isExposed() &&
@@ -44,7 +43,6 @@ void PaintWhenMapped(QWidget* window) {
         QThread::msleep(5);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    window->repaint();
 }
 
 }  // namespace
@@ -274,6 +272,9 @@ void TfMain::ShowMain() {
     PlaceOverScreen();
     show();
     raise();
+    // The frame a window manager gives the window is known once it is on screen.
+    WaitUntilMapped(this);
+    PlaceOverScreen();
     if (fSplash != nullptr) {
         fSplash->hide();
         fSplash->close();
@@ -305,8 +306,10 @@ void TfMain::BeginWait() {
     }
     setEnabled(false);
     QCoreApplication::processEvents();
+    // The work that follows would keep the wait window from being painted.
     if (fWait != nullptr) {
-        PaintWhenMapped(fWait);
+        WaitUntilMapped(fWait);
+        fWait->repaint();
     }
 }
 

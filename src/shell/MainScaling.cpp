@@ -117,8 +117,11 @@ void TfMain::ScaleControls() {
     const int topics =
         qBound(Panel15->minimumWidth(), Scaled(212, ScaleX), Panel15->maximumWidth());
     Splitter5->setSizes({qMax(1, width() - topics), topics});
-    lstTopics->setFixedHeight(Scaled(74, ScaleY));
     SetPointSize(lstTopics, 6.5);
+    // Every source shows, however tall the face's lines are.
+    lstTopics->setFixedHeight(
+        qMax(Scaled(74, ScaleY),
+             lstTopics->sizeHintForRow(0) * lstTopics->count() + 2 * lstTopics->frameWidth()));
     QFont treeFont = tvTopics->font();
     treeFont.setPixelSize(qMax(1, Scaled(26, ScaleFont)));
     tvTopics->setFont(treeFont);
