@@ -56,27 +56,28 @@ void TfSplash::FormCreate() {
 
 // The design places and font sizes, as long as the text fits them. A face wider or taller
 // than the design's pushes the lines below down and widens Label2; text that would then
-// run out of the window is set a point smaller until it fits.
+// run out of the window (or closer than 8 design pixels to its bottom) is set a point
+// smaller until it fits.
 void TfSplash::PlaceLabels() {
     const int left = Scaled(27, ScaleX);
     const int right = width() - left;
     for (int smaller = 0;; ++smaller) {
         SetPointSize(Label1, qMax(1, Scaled(12, ScaleFont) - smaller));
         SetPointSize(Label2, qMax(1, Scaled(8, ScaleFont) - smaller));
-        SetPointSize(Label3, qMax(1, Scaled(12, ScaleFont) - smaller));
         const QSize line = Label1->sizeHint();
         const QSize lines = Label2->sizeHint();
         const int top2 = qMax(Scaled(270, ScaleY), Scaled(250, ScaleY) + line.height());
         const bool fits = line.width() <= right - left && lines.width() <= right - left &&
-                          top2 + lines.height() <= height();
+                          top2 + lines.height() <= height() - Scaled(8, ScaleY);
         if (fits || Label2->font().pointSize() == 1) {
             Label1->setGeometry(left, Scaled(250, ScaleY), right - left,
                                 top2 - Scaled(250, ScaleY));
             Label2->setGeometry(left, top2, qMax(Scaled(270, ScaleX), lines.width()),
-                                qMax(Scaled(50, ScaleY), lines.height()));
+                                qMin(height() - top2, qMax(Scaled(50, ScaleY), lines.height())));
             break;
         }
     }
+    SetPointSize(Label3, Scaled(12, ScaleFont));
     Label3->move(Scaled(164, ScaleX), Scaled(32, ScaleY));
     Label3->adjustSize();
 }
