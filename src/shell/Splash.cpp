@@ -48,10 +48,7 @@ TfSplash::TfSplash(QWidget* parent)
 void TfSplash::FormCreate() {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setText(
-        QStringLiteral("Quran Karim with Tafseer-e-Velani\nwww.zirvan.org\nreaders@zirvan.org\n"
-                       "www.facebook.com/zirvanreader"));
-    PlaceLabels();
+    NameContent(QStringLiteral("Quran Karim"));
 }
 
 // The design places and font sizes, as long as the text fits them. A face wider or taller
@@ -82,12 +79,12 @@ void TfSplash::PlaceLabels() {
     Label3->adjustSize();
 }
 
-// A label whose text changes asks its parent to place it again.
-bool TfSplash::event(QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest) {
-        PlaceLabels();
-    }
-    return QWidget::event(event);
+// The first of the four lines of Label2 names what the content holds; the labels are placed
+// for the new text.
+void TfSplash::NameContent(const QString& title) {
+    Label2->setText(title + QStringLiteral("\nwww.zirvan.org\nreaders@zirvan.org\n"
+                                           "www.facebook.com/zirvanreader"));
+    PlaceLabels();
 }
 
 void TfSplash::resizeEvent(QResizeEvent*) {

@@ -14,8 +14,9 @@ class TfSplash : public QWidget {
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
 
+    void NameContent(const QString& title);
+
   protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
