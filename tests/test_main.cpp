@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "shell/ReaderApplication.h"
 
-// Widget tests build real widgets on the offscreen platform.
+// Widget tests build real widgets on the offscreen platform, under the reader's own
+// application object.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    ReaderApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

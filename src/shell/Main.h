@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QSlider>
 #include <QSplitter>
 #include <QStringList>
@@ -276,10 +277,16 @@ class TfMain : public QWidget {
     void CreateTopicsPage();
     void CreateWayPage();
     void PlaceControls();
+    void PlaceOverScreen();
+    QMargins FrameBorder() const;
+    // The frame the window was last fitted to the screen with.
+    QMargins fittedBorder_;
     void ScaleControls();
+    void PlaceReadingControls();
     void CheckAudioFolders();
     void LoadingSequence();
     void ClampPosition();
+    void ShowStartPosition();
     void ApplyStartPositions();
     void ShowPage(int index);
     void PlaceInfoLine(const QRect& tab);
@@ -295,6 +302,11 @@ class TfMain : public QWidget {
     int FirstAyahInView() const;
     bool ViewStartsAtFirstAyah() const;
     void WithWait(const std::function<void()>& work);
+    void KeepShownPosition();
+    void GoBackToShownPosition();
+    // The position the views last showed whole, where a failed rebuild goes back to.
+    int shownSurah_ = 1;
+    int shownAyah_ = 1;
 
     // ---- go-to operations (src/navigation) -------------------------------------------
     void ConnectNavigation();
@@ -339,7 +351,7 @@ class TfMain : public QWidget {
   private:  // search (src/search)
     void ConnectSearch();
     void SearchFrame(const std::function<void()>& work);
-    void ShowResultsPage(const QString& comparison, const QString& order);
+    void ShowResultsPage(const QString& comparison, const QString& order, int offset);
     void ShowSearchPage(int language, const QString& condition, const QString& comparison,
                         const QString& order);
     void PagingLabelEnter(LabelButton* label);
@@ -350,6 +362,8 @@ class TfMain : public QWidget {
     // The condition of the results on screen, kept for paging when a search request
     // holds no words.
     QString shownCondition_;
+    // The number of results before the page being fetched.
+    int pageOffset_ = 0;
 };
 
 extern TfMain* fMain;

@@ -99,6 +99,7 @@ void TfMain::HighlightTransAyah() {
     } else {
         richTafseer->Clear();
     }
+    KeepShownPosition();
 }
 
 void TfMain::cbTransSelect() {
