@@ -20,8 +20,7 @@ qint64 QtAudioOutput::Feed::readData(char* data, qint64 maxSize) {
         filled += got;
     }
     std::memset(data + filled * frameBytes, 0, (wanted - filled) * frameBytes);
-    if (filled > 0)
-        soundEnd = streamFrames + filled;
+    sound.Add(streamFrames, filled);
     streamFrames += wanted;
     return wanted * frameBytes;
 }
@@ -51,7 +50,7 @@ void QtAudioOutput::Start(int sampleRate, int channels, PcmSource* source) {
     format = wanted;
     feed.frameBytes = format.bytesPerFrame();
     feed.streamFrames = 0;
-    feed.soundEnd = 0;
+    feed.sound.Reset();
     if (!feed.isOpen())
         feed.open(QIODevice::ReadOnly);
     sink = std::make_unique<QAudioSink>(device, format);
@@ -83,5 +82,5 @@ qint64 QtAudioOutput::QueuedFrames() const {
     if (!sink || sink->state() == QAudio::StoppedState)
         return 0;
     const qint64 played = sink->processedUSecs() * format.sampleRate() / 1000000;
-    return std::max<qint64>(0, feed.soundEnd - played);
+    return feed.sound.Handed() - feed.sound.PlayedAt(played);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioOutput.h"
+#include "platform/SoundTimeline.h"
 
 #include <QAudioFormat>
 #include <QIODevice>
@@ -28,7 +29,7 @@ class QtAudioOutput : public AudioOutput {
         PcmSource* source = nullptr;
         int frameBytes = 1;
         qint64 streamFrames = 0;  // handed to the sink, sound and silence
-        qint64 soundEnd = 0;      // the stream frame after the source's last frame
+        SoundTimeline sound;      // where the source's frames are in the stream
 
       protected:
         qint64 readData(char* data, qint64 maxSize) override;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -99,21 +98,6 @@ void TfMain::FormCreate() {
     CheckAudioFolders();
     LoadingSequence();
     ApplyStartPositions();
-}
-
-void TfMain::CheckAudioFolders() {
-    bRecitationAudio = QDir(QStringLiteral("recite_dorsam")).exists();
-    if (!bRecitationAudio) {
-        ShowInformation(QStringLiteral(
-            "Recitation is not abvailable, Please check / copy recite_dorsam folder alongwith "
-            "zirvan.exe ..."));
-    }
-    bTransAudio = QDir(QStringLiteral("trans_urdu")).exists();
-    if (!bTransAudio) {
-        ShowInformation(QStringLiteral(
-            "Urdu translation is not abvailable, Please check / copy trans_urdu folder alongwith "
-            "zirvan.exe ..."));
-    }
 }
 
 // Any failure while filling the lists and views ends the program with a message.
