@@ -166,7 +166,6 @@ struct MediaPlayer::State : PcmSource {
     qint64 ReadFrames(qint16* samples, qint64 count) override {
         if (mode != Mode::Playing || drained)
             return 0;
-        const bool bounded = boundary >= 0;
         qint64 filled = 0;
         while (filled < count) {
             if (reading->Position() >= readEnd) {
@@ -189,8 +188,11 @@ struct MediaPlayer::State : PcmSource {
                 readEnd = reading->Position();  // the file ends before the play does
             filled += got;
         }
+        if (filled == count && reading->Position() >= readEnd && !GoOn(handed + filled))
+            drained = true;
         handed += filled;
-        if (drained || (boundary >= 0) != bounded)
+        // Checked at every pull once the end has been handed, and at the times it asks for.
+        if (drained || (reportPending && boundary >= 0))
             CheckLater();
         return filled;
     }
