@@ -33,6 +33,7 @@ class ClockAudioOutput : public AudioOutput {
     void Resume() override { suspended = false; }
     void SetVolume(double linear) override { volume = linear; }
     qint64 QueuedFrames() const override { return sound.Handed() - sound.PlayedAt(playedFrames); }
+    qint64 LatencyFrames() const override { return pulledFrames - playedFrames; }
 
     // Returns the number of frames of sound the source gave (silence fills the rest).
     qint64 Advance(qint64 ms) {

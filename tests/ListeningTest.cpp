@@ -77,6 +77,38 @@ TEST_F(ListeningTest, AyahsOfOneFileFollowWithoutAGap) {
     }
 }
 
+// Recitation then translation: the translation's player starts when the recitation's last
+// frame is as far from being heard as its own output's latency, so that what the two outputs
+// play together is one sound without a gap or an overlap.
+TEST_F(ListeningTest, AChangeOfSideAddsNoGapNorOverlap) {
+    TfMain& w = OpenAt(1, 1, rmBoth);
+    for (ClockAudioOutput* output : outputs) {
+        output->queueMs = 50;
+    }
+    w.lblStartClick();
+    qint64 pulled = 0;
+    qint64 heardBefore = 0;
+    std::vector<int> uneven;  // the steps in which less or more than 10 ms were heard
+    const int total = 2 * (kRecitationMs + kTranslationMs);
+    for (int ms = 10; ms <= total; ms += 10) {
+        qint64 queued = 0;
+        for (ClockAudioOutput* output : outputs) {
+            pulled += output->Advance(10);
+        }
+        QCoreApplication::sendPostedEvents();
+        for (ClockAudioOutput* output : outputs) {
+            queued += output->QueuedFrames();
+        }
+        const qint64 heard = pulled - queued;
+        if (heard - heardBefore != 441) {
+            uneven.push_back(ms);
+        }
+        heardBefore = heard;
+    }
+    EXPECT_EQ(uneven, std::vector<int>{});
+    EXPECT_EQ(w.iAyah, 3);
+}
+
 // A folder with one file per ayah: each ayah plays its whole file, the next following without a
 // gap; the Bismillah plays first as part of ayah 1 of every surah but 1 and 9.
 TEST_F(ListeningTest, AnAyahByAyahFolderPlaysEachAyahsFile) {

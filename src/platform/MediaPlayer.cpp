@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -41,12 +42,14 @@ struct MediaPlayer::State : PcmSource {
     std::optional<Piece> cue;   // what reading goes on into after the play
     std::optional<Piece> gone;  // the cue reading went on into, until a play takes it over
     qint64 goneAt = 0;          // `handed` when reading went on into it
-    bool drained = false;       // there is nothing more to read
-    qint64 handed = 0;          // frames given to the output, ever
-    qint64 boundary = -1;       // `handed` when the play's last frame was given; -1 before
-    qint64 anchorFrame = 0;     // a frame of `reading` ...
-    qint64 anchorHanded = 0;    // ... and `handed` when it was given
-    QTimer check;               // fires when the awaited frame should have been played
+    MediaPlayer* handOver = nullptr;  // starts its cue when this play's end has been handed
+    MediaPlayer* handedTo = nullptr;  // the player started so, until this player's next command
+    bool drained = false;             // there is nothing more to read
+    qint64 handed = 0;                // frames given to the output, ever
+    qint64 boundary = -1;             // `handed` when the play's last frame was given; -1 before
+    qint64 anchorFrame = 0;           // a frame of `reading` ...
+    qint64 anchorHanded = 0;          // ... and `handed` when it was given
+    QTimer check;                     // fires when the awaited frame should have been played
     bool notifyNext = false;
     bool reportPending = false;       // the current play owes a report
     std::deque<NotifyValue> reports;  // queued, not yet delivered
@@ -82,6 +85,7 @@ struct MediaPlayer::State : PcmSource {
         drained = false;
         joined.clear();
         gone.reset();
+        handOver = handedTo = nullptr;
         check.stop();
         if (std::exchange(reportPending, false))
             Report(value);
@@ -105,6 +109,11 @@ struct MediaPlayer::State : PcmSource {
         if (mode != Mode::Playing)
             return false;
         const qint64 heard = Heard();
+        const qint64 handOverAt = HandOverAt();
+        if (handOverAt >= 0 && heard >= handOverAt && handOver->d->StartCue())
+            handedTo = handOver;
+        if (handOverAt >= 0 && heard >= handOverAt)
+            handOver = nullptr;
         const bool due = reportPending && boundary >= 0 && heard >= boundary;
         if (due) {
             reportPending = false;
@@ -112,12 +121,22 @@ struct MediaPlayer::State : PcmSource {
         }
         if (Played())
             mode = Mode::Stopped;
-        const qint64 awaited = reportPending && boundary >= 0     ? boundary
-                               : mode == Mode::Playing && drained ? handed
-                                                                  : -1;
-        if (awaited > heard)
+        qint64 awaited = std::numeric_limits<qint64>::max();
+        for (const qint64 frame : {reportPending && boundary >= 0 ? boundary : -1,
+                                   mode == Mode::Playing && drained ? handed : -1, HandOverAt()})
+            if (frame > heard)
+                awaited = std::min(awaited, frame);
+        if (awaited != std::numeric_limits<qint64>::max())
             check.start(int(std::max<qint64>(1, reading->Decoder().FramesToMs(awaited - heard))));
         return due;
+    }
+
+    // When this play's end has been handed, the heard frame at which the player it hands over
+    // to starts, so that its first frame is heard right after this play's last; -1 before.
+    qint64 HandOverAt() const {
+        if (!handOver || boundary < 0)
+            return -1;
+        return std::max<qint64>(0, boundary - handOver->d->output->LatencyFrames());
     }
 
     // The check run from the event loop: it is already a queued call, so the report it makes is
@@ -163,9 +182,35 @@ struct MediaPlayer::State : PcmSource {
         return follows;
     }
 
+    // A stopped player starts what it has cued, as if it had gone on into it from a play of
+    // its own: a Play of the cued segment then takes it over.
+    bool StartCue() {
+        if (!cue || !opened || gone || (mode != Mode::Stopped && !Played()))
+            return false;
+        gone = cue;
+        goneAt = handed;
+        reading = cue->stream;
+        reading->Seek(cue->from);
+        anchorFrame = cue->from;
+        anchorHanded = handed;
+        readEnd = cue->to;
+        cue.reset();
+        drained = false;
+        mode = Mode::Playing;
+        output->Resume();
+        return true;
+    }
+
+    // The player this one started at its end plays only as long as this one does.
+    MediaPlayer* Started() const { return handedTo && handedTo->d->gone ? handedTo : nullptr; }
+
     qint64 ReadFrames(qint16* samples, qint64 count) override {
-        if (mode != Mode::Playing || drained)
+        if (mode != Mode::Playing)
             return 0;
+        if (drained) {
+            CheckLater();  // until all it read has been played
+            return 0;
+        }
         qint64 filled = 0;
         while (filled < count) {
             if (reading->Position() >= readEnd) {
@@ -192,7 +237,7 @@ struct MediaPlayer::State : PcmSource {
             drained = true;
         handed += filled;
         // Checked at every pull once the end has been handed, and at the times it asks for.
-        if (drained || (reportPending && boundary >= 0))
+        if (drained || ((reportPending || handOver) && boundary >= 0))
             CheckLater();
         return filled;
     }
@@ -349,6 +394,11 @@ void MediaPlayer::Cue(const QString& fileName, qint64 fromMs, qint64 toMs) {
 
 void MediaPlayer::Uncue() {
     d->cue.reset();
+    d->handOver = nullptr;
+}
+
+void MediaPlayer::HandOver(MediaPlayer* next) {
+    d->handOver = next;
 }
 
 void MediaPlayer::Stop() {
@@ -359,12 +409,16 @@ void MediaPlayer::Stop() {
 void MediaPlayer::Pause() {
     d->TakeNotify();
     d->Check();
+    if (d->mode == Mode::Paused) {
+        Resume();
+        return;
+    }
     if (d->mode == Mode::Playing) {
         d->mode = Mode::Paused;
         d->output->Suspend();
-    } else if (d->mode == Mode::Paused) {
-        Resume();
     }
+    if (MediaPlayer* started = d->Started(); started && started->GetMode() == Mode::Playing)
+        started->Pause();
 }
 
 void MediaPlayer::Resume() {
@@ -374,6 +428,8 @@ void MediaPlayer::Resume() {
         d->output->Resume();
         d->Check();
     }
+    if (MediaPlayer* started = d->Started(); started && started->GetMode() == Mode::Paused)
+        started->Resume();
 }
 
 void MediaPlayer::SetVolume(int volume) {

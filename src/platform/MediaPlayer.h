@@ -50,7 +50,13 @@ class MediaPlayer : public QObject {
     // end of its play when it follows on (see above); a stopped one decodes it ahead, so that its
     // Open and Play start at once. A file that cannot be decoded is not cued.
     void Cue(const QString& fileName, qint64 fromMs, qint64 toMs);
-    void Uncue();
+    void Uncue();  // and hands over to no other player
+    // When this play's end has been handed to the output and nothing follows on this player,
+    // `next` (stopped, with a segment cued) starts playing it at once, so that a change of
+    // player adds only the difference of the outputs' latencies. `next` then plays only as long
+    // as this player does (a pause of this one pauses it); its Play of the cued segment takes
+    // it over. Cleared by Uncue and by the end of the play.
+    void HandOver(MediaPlayer* next);
     // Plays the whole of `fileName` after the current play's end as part of that play, which then
     // reports at the end of this file. Throws MediaError when it cannot be decoded or is not in
     // the format of the open file.

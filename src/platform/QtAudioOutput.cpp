@@ -78,9 +78,16 @@ void QtAudioOutput::SetVolume(double linear) {
 
 // The sink's processed time is the part of the stream that has been played; a stopped sink
 // (one that lost its device) plays nothing more.
-qint64 QtAudioOutput::QueuedFrames() const {
+qint64 QtAudioOutput::PlayedStreamFrames() const {
     if (!sink || sink->state() == QAudio::StoppedState)
-        return 0;
-    const qint64 played = sink->processedUSecs() * format.sampleRate() / 1000000;
-    return feed.sound.Handed() - feed.sound.PlayedAt(played);
+        return feed.streamFrames;
+    return sink->processedUSecs() * format.sampleRate() / 1000000;
+}
+
+qint64 QtAudioOutput::QueuedFrames() const {
+    return feed.sound.Handed() - feed.sound.PlayedAt(PlayedStreamFrames());
+}
+
+qint64 QtAudioOutput::LatencyFrames() const {
+    return std::max<qint64>(0, feed.streamFrames - PlayedStreamFrames());
 }

@@ -21,8 +21,11 @@ class QtAudioOutput : public AudioOutput {
     void Resume() override;
     void SetVolume(double linear) override;
     qint64 QueuedFrames() const override;
+    qint64 LatencyFrames() const override;
 
   private:
+    qint64 PlayedStreamFrames() const;
+
     // The QIODevice the sink reads: the source's frames, then silence.
     class Feed : public QIODevice {
       public:

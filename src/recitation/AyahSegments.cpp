@@ -120,6 +120,9 @@ void TfMain::CueNext(AudioSide side) {
     const AudioSegment segment = SegmentOf(next.side, next.ayah);
     if (segment.before.isEmpty()) {
         PlayerOf(next.side)->Cue(segment.file, segment.fromMs, segment.toMs);
+        if (next.side != side) {
+            PlayerOf(side)->HandOver(PlayerOf(next.side));
+        }
     }
 }
 

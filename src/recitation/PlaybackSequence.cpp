@@ -28,6 +28,7 @@ void TfMain::SegmentEnded(AudioSide side) {
 void TfMain::PlayNext(const NextSegment& next) {
     switch (next.kind) {
         case NextSegment::Stop:
+            StopPlayers();  // also what the ended segment handed over to
             break;
         case NextSegment::NextSurah:
             MoveToNextSurah();
