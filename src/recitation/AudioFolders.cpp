@@ -1,28 +1,22 @@
 #include "recitation/AudioFolders.h"
 
 #include <QDir>
-#include <QStandardPaths>
+
+#include "platform/DataPaths.h"
 
 QString AudioFolderName(AudioSide side) {
     return side == AudioSide::Recitation ? QStringLiteral("recite_dorsam")
                                          : QStringLiteral("trans_urdu");
 }
 
-QString AudioDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Zirvan/ZirvanV2");
-}
-
 QStringList AudioFolderPlaces(AudioSide side) {
-    return {QDir::current().absoluteFilePath(AudioFolderName(side)),
-            QDir(AudioDataFolder()).absoluteFilePath(AudioFolderName(side))};
+    QStringList places;
+    for (const QString& folder : DataFolders()) {
+        places.append(QDir(folder).absoluteFilePath(AudioFolderName(side)));
+    }
+    return places;
 }
 
 QString FindAudioFolder(AudioSide side) {
-    for (const QString& place : AudioFolderPlaces(side)) {
-        if (QDir(place).exists()) {
-            return place;
-        }
-    }
-    return {};
+    return FindInDataFolders(AudioFolderName(side));
 }
