@@ -3,6 +3,7 @@
 #include "platform/AudioOutput.h"
 #include "platform/DecodedStream.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,19 +38,19 @@ struct MediaPlayer::State : PcmSource {
     std::shared_ptr<DecodedStream> opened;   // the open file
     std::shared_ptr<DecodedStream> reading;  // the open file, or one the play went on into
     Mode mode = Mode::NotReady;
-    qint64 readEnd = 0;         // frame of `reading` where it stops or goes on to what follows
-    std::deque<Piece> joined;   // the rest of the current play, in other files
-    std::optional<Piece> cue;   // what reading goes on into after the play
-    std::optional<Piece> gone;  // the cue reading went on into, until a play takes it over
-    qint64 goneAt = 0;          // `handed` when reading went on into it
-    MediaPlayer* handOver = nullptr;  // starts its cue when this play's end has been handed
-    MediaPlayer* handedTo = nullptr;  // the player started so, until this player's next command
-    bool drained = false;             // there is nothing more to read
-    qint64 handed = 0;                // frames given to the output, ever
-    qint64 boundary = -1;             // `handed` when the play's last frame was given; -1 before
-    qint64 anchorFrame = 0;           // a frame of `reading` ...
-    qint64 anchorHanded = 0;          // ... and `handed` when it was given
-    QTimer check;                     // fires when the awaited frame should have been played
+    qint64 readEnd = 0;              // frame of `reading` where it stops or goes on to what follows
+    std::deque<Piece> joined;        // the rest of the current play, in other files
+    std::optional<Piece> cue;        // what reading goes on into after the play
+    std::optional<Piece> gone;       // the cue reading went on into, until a play takes it over
+    qint64 goneAt = 0;               // `handed` when reading went on into it
+    QPointer<MediaPlayer> handOver;  // starts its cue as this play's end is about to be heard
+    QPointer<MediaPlayer> handedTo;  // the player started so, until this player's next command
+    bool drained = false;            // there is nothing more to read
+    qint64 handed = 0;               // frames given to the output, ever
+    qint64 boundary = -1;            // `handed` when the play's last frame was given; -1 before
+    qint64 anchorFrame = 0;          // a frame of `reading` ...
+    qint64 anchorHanded = 0;         // ... and `handed` when it was given
+    QTimer check;                    // fires when the awaited frame should have been played
     bool notifyNext = false;
     bool reportPending = false;       // the current play owes a report
     std::deque<NotifyValue> reports;  // queued, not yet delivered
@@ -111,7 +112,7 @@ struct MediaPlayer::State : PcmSource {
         const qint64 heard = Heard();
         const qint64 handOverAt = HandOverAt();
         if (handOverAt >= 0 && heard >= handOverAt && handOver->d->StartCue())
-            handedTo = handOver;
+            handedTo = handOver.data();
         if (handOverAt >= 0 && heard >= handOverAt)
             handOver = nullptr;
         const bool due = reportPending && boundary >= 0 && heard >= boundary;

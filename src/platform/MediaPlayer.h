@@ -51,11 +51,11 @@ class MediaPlayer : public QObject {
     // Open and Play start at once. A file that cannot be decoded is not cued.
     void Cue(const QString& fileName, qint64 fromMs, qint64 toMs);
     void Uncue();  // and hands over to no other player
-    // When this play's end has been handed to the output and nothing follows on this player,
-    // `next` (stopped, with a segment cued) starts playing it at once, so that a change of
-    // player adds only the difference of the outputs' latencies. `next` then plays only as long
-    // as this player does (a pause of this one pauses it); its Play of the cued segment takes
-    // it over. Cleared by Uncue and by the end of the play.
+    // When this play's last frame is as far from being heard as `next`'s output latency,
+    // `next` (stopped, with a segment cued) starts playing its cue, so that its first frame is
+    // heard right after this play's last. `next` then plays only as long as this player does (a
+    // pause of this one pauses it); its Play of the cued segment takes it over. Cleared by
+    // Uncue and by any command that replaces the play.
     void HandOver(MediaPlayer* next);
     // Plays the whole of `fileName` after the current play's end as part of that play, which then
     // reports at the end of this file. Throws MediaError when it cannot be decoded or is not in
