@@ -1,7 +1,6 @@
 #include "platform/DecodedStream.h"
 
 #include <algorithm>
-#include <cstring>
 
 DecodedStream::DecodedStream(const QString& fileName) : fileName(fileName), decoder(fileName) {}
 
@@ -39,7 +38,7 @@ void DecodedStream::Fill(qint64 frames) {
 qint64 DecodedStream::Read(qint16* samples, qint64 count) {
     const int channels = decoder.Channels();
     const qint64 fromAhead = std::min<qint64>(count, (ahead.size() - aheadUsed) / channels);
-    std::memcpy(samples, ahead.data() + aheadUsed, fromAhead * channels * sizeof(qint16));
+    std::copy_n(ahead.begin() + aheadUsed, fromAhead * channels, samples);
     aheadUsed += fromAhead * channels;
     position += fromAhead;
     if (fromAhead == count)

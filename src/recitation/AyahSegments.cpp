@@ -22,7 +22,7 @@ AudioSegment TfMain::SegmentOf(AudioSide side, int ayah) {
     const SideAudio& audio = audioSides[int(side)];
     if (audio.layout == AudioLayout::Ayah) {
         AudioSegment segment{
-            AyahFile(audio.folder, iSurah, ayah), 0, std::numeric_limits<qint64>::max() / 1000, {}};
+            AyahFile(audio.folder, iSurah, ayah), 0, std::numeric_limits<int>::max(), {}};
         if (ayah == 1 && PlaysBismillah(audio.folder, iSurah)) {
             segment.before = BismillahFile(audio.folder);
         }
