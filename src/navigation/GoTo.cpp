@@ -66,13 +66,12 @@ void TfMain::GoToParaRaku() {
     if (target == nullptr) {
         return;
     }
-    if (target->iSurahNo != iSurah) {
-        bSurahChanged = true;
+    bSurahChanged = target->iSurahNo != iSurah;
+    if (bSurahChanged) {
         iSurah = target->iSurahNo;
         iAyah = target->iAyahNo;
         WithWait([this] { ShowSurahAtPosition(); });
     } else if (target->iAyahNo != iAyah) {
-        bSurahChanged = false;
         MoveToAyah(target->iAyahNo);
     }
 }

@@ -142,21 +142,6 @@ void TfMain::FormCreate() {
     ApplyStartPositions();
 }
 
-void TfMain::CheckAudioFolders() {
-    bRecitationAudio = QDir(QStringLiteral("recite_dorsam")).exists();
-    if (!bRecitationAudio) {
-        ShowInformation(QStringLiteral(
-            "Recitation is not abvailable, Please check / copy recite_dorsam folder alongwith "
-            "zirvan.exe ..."));
-    }
-    bTransAudio = QDir(QStringLiteral("trans_urdu")).exists();
-    if (!bTransAudio) {
-        ShowInformation(QStringLiteral(
-            "Urdu translation is not abvailable, Please check / copy trans_urdu folder alongwith "
-            "zirvan.exe ..."));
-    }
-}
-
 // Any failure while filling the lists and views ends the program with a message.
 void TfMain::LoadingSequence() {
     try {

@@ -13,12 +13,15 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/LabelButton.h"
 #include "platform/Tagged.h"
 #include "recitation/PlaybackSteps.h"
 #include "recitation/RecitationModes.h"
+#include "recitation/SurahAudioFiles.h"
 
 class ContentDatabase;
 class ContentQuery;
@@ -321,8 +324,15 @@ class TfMain : public QWidget {
     // ---- recitation (src/recitation) ---------------------------------------------------
     void ConnectRecitation();
     void OpenSide(AudioSide side);
+    bool LeaveOut(AudioSide side, const QString& message);
+    void SayMissingSurah(AudioSide side);
     std::vector<int> SurahMarkers(AudioSide side);
-    void PlaySegment(AudioSide side);
+    AudioSegment SegmentOf(AudioSide side, int ayah);
+    bool PlaySegment(AudioSide side);
+    bool OpenSegmentFile(AudioSide side, const AudioSegment& segment);
+    void CueNext(AudioSide side);
+    void CuePlaying();
+    void SegmentEnded(AudioSide side);
     void PlayNext(const NextSegment& next);
     void AdvanceAyah();
     void MoveToNextSurah();
@@ -330,6 +340,12 @@ class TfMain : public QWidget {
     void ResumePausedPlayers();
     int AyahCount() const;
     OpenSides PlayerFiles() const;
+    MediaPlayer* PlayerOf(AudioSide side) const;
+    QCheckBox* BoxOf(AudioSide side) const;
+
+    SideAudio audioSides[2];             // recitation, translation of the open surah
+    std::optional<AudioSide> heldEnd;    // a segment's end that came while it was paused
+    std::set<std::pair<int, int>> told;  // (side, surah) already said to be missing
 
   private:  // topics (src/topics)
     void PausePlayingPlayers();
