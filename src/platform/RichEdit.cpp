@@ -25,11 +25,17 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     basePointSize_ = QFontInfo(font()).pointSizeF();  // also when the font is sized in pixels
     direction_ = layoutDirection();
     ApplyDirection();
+    partTimer_ = new QTimer(this);
+    partTimer_->setInterval(0);
+    connect(partTimer_, &QTimer::timeout, this, [this] { AddNextPart(); });
 }
 
 // ---- whole text ----------------------------------------------------------------
 
 void RichEdit::Clear() {
+    parts_.clear();
+    nextPart_ = 0;
+    partTimer_->stop();
     highlight_ = QTextCursor();
     // A cleared document restarts its change bookkeeping: changes pending in an open
     // batch are laid out first, so the batch ends with a consistent range.
@@ -60,7 +66,15 @@ void RichEdit::AddLine(const QString& line) {
     cursor.insertText(line);
 }
 
+void RichEdit::AddRun(const QString& text, QTextCharFormat format) {
+    format.setFontPointSize(basePointSize_ * zoom_);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text, format);
+}
+
 QString RichEdit::Text() const {
+    AddWaitingParts();
     QString text;
     text.reserve(TextLength());
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -77,6 +91,11 @@ int RichEdit::TextLength() const {
 }
 
 int RichEdit::CharCount() const {
+    AddWaitingParts();
+    return AddedCount();
+}
+
+int RichEdit::AddedCount() const {
     return document()->characterCount() - 1;
 }
 
@@ -97,6 +116,7 @@ int RichEdit::Find(const QString& what, int start, int length) const {
 // ---- display lines -------------------------------------------------------------
 
 void RichEdit::EnsureLayout() const {
+    AddWaitingParts();
     auto* self = const_cast<RichEdit*>(this);
     if (updateDepth_ > 0) {
         self->batch_.endEditBlock();
@@ -151,7 +171,12 @@ void RichEdit::SetSelection(int start, int length) {
     if (start < 0) {
         cursor.clearSelection();
     } else {
-        const int count = CharCount();
+        // A caret or a selection inside the text already added leaves the waiting parts
+        // waiting.
+        if (qint64(start) + std::max(length, 0) >= AddedCount()) {
+            AddWaitingParts();
+        }
+        const int count = AddedCount();
         const int anchor = std::min(start, count);
         cursor.setPosition(anchor);
         cursor.setPosition(std::clamp<qint64>(qint64(anchor) + length, 0, count),
@@ -182,6 +207,7 @@ void RichEdit::SetSelFace(const QString& face) {
 }
 
 void RichEdit::SetAllFormat(const QString& face, double pointSize) {
+    AddWaitingParts();
     basePointSize_ = pointSize;
     QTextCharFormat format;
     format.setFontFamilies({face});
@@ -191,6 +217,10 @@ void RichEdit::SetAllFormat(const QString& face, double pointSize) {
 
 double RichEdit::BasePointSize() const {
     return basePointSize_;
+}
+
+void RichEdit::SetBasePointSize(double pointSize) {
+    basePointSize_ = pointSize;
 }
 
 QTextCursor RichEdit::WholeText() const {
@@ -402,4 +432,45 @@ void RichEdit::EndUpdate() {
     batch_.endEditBlock();
     batch_ = QTextCursor();
     setUpdatesEnabled(true);
+}
+
+// ---- text added in parts -----------------------------------------------------------
+
+void RichEdit::AddInParts(std::vector<std::function<void()>> parts) {
+    for (auto& part : parts) {
+        parts_.push_back(std::move(part));
+    }
+    if (PartsWaiting()) {
+        partTimer_->start();
+    }
+}
+
+bool RichEdit::PartsWaiting() const {
+    return nextPart_ < parts_.size();
+}
+
+void RichEdit::AddWaitingParts() const {
+    auto* self = const_cast<RichEdit*>(this);
+    while (self->PartsWaiting() && !addingPart_) {
+        self->AddNextPart();
+    }
+}
+
+// One part in one edit block, so that it is laid out once.
+void RichEdit::AddNextPart() {
+    if (!PartsWaiting() || addingPart_) {
+        return;
+    }
+    const std::function<void()> part = std::move(parts_[nextPart_++]);
+    addingPart_ = true;
+    QTextCursor block(document());
+    block.beginEditBlock();
+    part();
+    block.endEditBlock();
+    addingPart_ = false;
+    if (!PartsWaiting()) {
+        parts_.clear();
+        nextPart_ = 0;
+        partTimer_->stop();
+    }
 }

@@ -80,7 +80,7 @@ void TfMain::moveEvent(QMoveEvent* event) {
 
 // B: the creation sequence.
 void TfMain::FormCreate() {
-    PlayStartSound();
+    BeginStartSound();
     RegisterFonts();
     lvSurah->setLayoutDirection(Qt::RightToLeft);
     lvPara->setLayoutDirection(Qt::RightToLeft);
@@ -208,8 +208,13 @@ void TfMain::PlaceControls() {
     DeliverPendingResizes(this);
 }
 
-// C: the show message places the window over the primary screen, on top, and shows it.
+// C: the show message places the window over the primary screen, on top, and shows it once
+// the start sound has been played; the splash stays until then.
 void TfMain::ShowMain() {
+    if (StartSoundPlaying()) {
+        AfterStartSound(this, [this] { PostShowMain(); });
+        return;
+    }
     setGeometry(QGuiApplication::primaryScreen()->geometry());
     show();
     raise();
@@ -229,6 +234,7 @@ void TfMain::FormDestroy() {
         return;
     }
     destroyed_ = true;
+    StopStartSound();
     SaveSettings();
     RemoveFonts();
     SearchWords.clear();
@@ -236,18 +242,22 @@ void TfMain::FormDestroy() {
     ABSDatabase1.Close();
 }
 
+// The wait window is painted at once; the disabled window is not, as it is painted again
+// when the work is done.
 void TfMain::BeginWait() {
     if (fWait != nullptr) {
         const QRect main = geometry();
         fWait->move(main.center() - fWait->rect().center());
         fWait->show();
     }
+    setUpdatesEnabled(false);
     setEnabled(false);
     QCoreApplication::processEvents();
 }
 
 void TfMain::EndWait() {
     setEnabled(true);
+    setUpdatesEnabled(true);
     if (fWait != nullptr) {
         fWait->close();
     }

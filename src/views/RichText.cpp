@@ -13,7 +13,11 @@ void SetRichFont(RichEdit* rich, int kind, int size) {
     } else if (kind == 4) {
         rich->SetDirection(Qt::LeftToRight);
     }
-    rich->SetAllFormat(*faces[kind - 1], size * size / 20.0);
+    rich->SetAllFormat(*faces[kind - 1], RichPointSize(size));
+}
+
+double RichPointSize(int size) {
+    return size * size / 20.0;
 }
 
 void SetRichZoom(RichEdit* rich, int percent) {

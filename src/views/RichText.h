@@ -13,6 +13,7 @@ inline const QColor clBlue{0, 0, 255};
 // kinds turn the view right-to-left and the Latin kind left-to-right first; any
 // other kind leaves the view untouched. Only face and size change.
 void SetRichFont(RichEdit* rich, int kind, int size);
+double RichPointSize(int size);  // size² / 20
 
 // Zooms the view to `percent` of its natural size; 100 switches zoom off and 0
 // leaves the zoom as it was.
