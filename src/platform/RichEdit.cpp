@@ -99,8 +99,19 @@ int RichEdit::AddedCount() const {
     return document()->characterCount() - 1;
 }
 
+// A hit in the text already added is the first hit of the whole text too: the waiting parts
+// are added only when there is none.
 int RichEdit::Find(const QString& what, int start, int length) const {
-    const int count = CharCount();
+    const int hit = FindAdded(what, start, length);
+    if (hit >= 0 || !PartsWaiting()) {
+        return hit;
+    }
+    AddWaitingParts();
+    return FindAdded(what, start, length);
+}
+
+int RichEdit::FindAdded(const QString& what, int start, int length) const {
+    const int count = AddedCount();
     start = std::max(start, 0);
     if (what.isEmpty() || start >= count) {
         return -1;
@@ -230,7 +241,7 @@ QTextCursor RichEdit::WholeText() const {
 }
 
 void RichEdit::SetHighlight(int start, int length, const QColor& color) {
-    const int count = CharCount();
+    const int count = qint64(start) + length <= AddedCount() ? AddedCount() : CharCount();
     const int from = std::clamp(start, 0, count);
     const int to = std::clamp<qint64>(qint64(start) + length, 0, count);
     if (from == to) {

@@ -99,6 +99,7 @@ class RichEdit : public QTextEdit {
     QTextCursor WholeText() const;
     void AddNextPart();
     int AddedCount() const;  // character positions of the text added so far
+    int FindAdded(const QString& what, int start, int length) const;
     void ApplyPointSize(double pointSize);
     void ApplyDirection();
     void ApplyInsets();

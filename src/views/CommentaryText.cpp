@@ -11,9 +11,6 @@
 
 namespace {
 
-// Somewhat more than a screen of commentary.
-constexpr int kFirstPartChars = 1500;
-
 // Paragraph breaks as the view counts them: one '\n' for each, "\r\n" included.
 QString JoinParagraphs(const QStringList& lines) {
     QString text = lines.join(QLatin1Char('\n'));
@@ -68,16 +65,6 @@ void AddPart(RichEdit* rich, const Commentary& c, int from, int to) {
     }
 }
 
-// Where the first part ends: at the first blank `kFirstPartChars` on. A note is one long
-// paragraph, so the rest of it, which the view then lays out again whole, follows in one part.
-int FirstPartEnd(const QString& text) {
-    if (text.size() <= kFirstPartChars) {
-        return text.size();
-    }
-    const int cut = text.indexOf(QLatin1Char(' '), kFirstPartChars);
-    return cut < 0 ? text.size() : cut + 1;
-}
-
 }  // namespace
 
 void FillCommentary(RichEdit* rich, const QStringList& lines, double pointSize) {
@@ -87,7 +74,8 @@ void FillCommentary(RichEdit* rich, const QStringList& lines, double pointSize) 
         text, Quotations(text), LineHeads(rich, text, {QStringLiteral("]"), QStringLiteral(":")})});
     rich->SetDirection(Qt::RightToLeft);
     rich->SetBasePointSize(pointSize);
-    const int cut = FirstPartEnd(text);
+    // A note is one long paragraph: the view lays it out again whole when the rest comes.
+    const int cut = FirstPartEnd(text, 0);
     AddPart(rich, *commentary, 0, cut);
     if (cut < text.size()) {
         rich->AddInParts({[rich, commentary, cut] {

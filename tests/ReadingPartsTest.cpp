@@ -9,10 +9,10 @@
 #include "platform/RichEdit.h"
 #include "shell/Scale.h"
 
-// The commentary over the full content (built by scripts/build-full-content from the sample
-// sources; skipped without it): the first part shown at once and the rest added from the event
-// loop hold exactly the text, faces and line heads of the commentary added and coloured line
-// by line; a move or a close during the filling leaves nothing stale and loses nothing.
+// The translation and the commentary over the full content (built by scripts/build-full-content
+// from the sample sources; skipped without it): the first part shown at once and the rest added
+// from the event loop hold exactly the text, faces, highlight and line heads of the text added
+// whole; a move or a close during the filling leaves nothing stale and loses nothing.
 namespace {
 
 const QString kFullContent = QStringLiteral(ZIRVAN_BINARY_DIR "/content/zirvan-full.db");
@@ -39,7 +39,7 @@ ViewState StateOf(const RichEdit& rich) {
     return state;
 }
 
-class CommentaryPartsTest : public MainWindowFixture {
+class ReadingPartsTest : public MainWindowFixture {
   protected:
     void SetUp() override {
         if (!QFile::exists(kFullContent)) {
@@ -115,7 +115,7 @@ class CommentaryPartsTest : public MainWindowFixture {
     }
 };
 
-TEST_F(CommentaryPartsTest, PartsHoldTheTextFormatsAndLineHeadsOfTheWholeCommentary) {
+TEST_F(ReadingPartsTest, PartsHoldTheTextFormatsAndLineHeadsOfTheWholeCommentary) {
     const std::pair<int, int> ayahs[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 6}, {2, 30}, {2, 255}};
     for (const auto& [surah, ayah] : ayahs) {
         const QString at = QStringLiteral("%1:%2").arg(surah).arg(ayah);
@@ -131,7 +131,7 @@ TEST_F(CommentaryPartsTest, PartsHoldTheTextFormatsAndLineHeadsOfTheWholeComment
     }
 }
 
-TEST_F(CommentaryPartsTest, ALongCommentaryShowsItsStartAtOnceAndTheRestFromTheEventLoop) {
+TEST_F(ReadingPartsTest, ALongCommentaryShowsItsStartAtOnceAndTheRestFromTheEventLoop) {
     MoveTo(1, 1);
     RichEdit* rich = Main().richTafseer;
     ASSERT_TRUE(rich->PartsWaiting());
@@ -146,7 +146,7 @@ TEST_F(CommentaryPartsTest, ALongCommentaryShowsItsStartAtOnceAndTheRestFromTheE
     EXPECT_EQ(rich->Text().split("\r\n"), Lines(1, 1).join('\n').split('\n'));
 }
 
-TEST_F(CommentaryPartsTest, AMoveDuringTheFillingShowsOnlyTheNewAyahsCommentary) {
+TEST_F(ReadingPartsTest, AMoveDuringTheFillingShowsOnlyTheNewAyahsCommentary) {
     MoveTo(1, 1);
     ASSERT_TRUE(Main().richTafseer->PartsWaiting());
     QCoreApplication::processEvents();
@@ -157,7 +157,7 @@ TEST_F(CommentaryPartsTest, AMoveDuringTheFillingShowsOnlyTheNewAyahsCommentary)
     EXPECT_EQ(Main().richTafseer->Text().split("\r\n"), Lines(1, 2).join('\n').split('\n'));
 }
 
-TEST_F(CommentaryPartsTest, ClosingDuringTheFillingKeepsThePosition) {
+TEST_F(ReadingPartsTest, ClosingDuringTheFillingKeepsThePosition) {
     MoveTo(2, 1);
     Main().MoveToAyah(2);
     Main().MoveToAyah(1);
@@ -167,6 +167,31 @@ TEST_F(CommentaryPartsTest, ClosingDuringTheFillingKeepsThePosition) {
     const auto stored = StoredSettings();
     EXPECT_EQ(stored.value("iSurah").toInt(), 2);
     EXPECT_EQ(stored.value("iAyah").toInt(), 1);
+}
+
+TEST_F(ReadingPartsTest, TheTranslationHighlightsTheSameAyahBeforeAndAfterTheRestComes) {
+    for (int trans : {0, 2}) {
+        Main().iTrans = trans;
+        Main().cbTrans->setCurrentIndex(trans);
+        for (int ayah : {1, 100, 286}) {
+            const QString at = QStringLiteral("%1 2:%2").arg(trans).arg(ayah);
+            MoveTo(2, ayah);
+            RichEdit* rich = Main().richTrans;
+            EXPECT_EQ(rich->PartsWaiting(), ayah != 286) << at.toStdString();
+            const QString early = rich->HighlightedText();
+            const int caret = rich->SelStart();
+            EXPECT_FALSE(early.isEmpty()) << at.toStdString();
+            // The whole text in, the highlight found on it again.
+            EXPECT_TRUE(rich->Text().endsWith(trans == 0 ? QString(QChar(0xFD3E)) : "(286)"));
+            Main().HighlightTransAyah();
+            EXPECT_EQ(rich->HighlightedText(), early) << at.toStdString();
+            EXPECT_EQ(rich->SelStart(), caret) << at.toStdString();
+            EXPECT_EQ(Face(*rich, rich->CharCount() - 1), Face(*rich, 0)) << at.toStdString();
+            EXPECT_EQ(FormatAt(*rich, rich->CharCount() - 1).fontPointSize(),
+                      FormatAt(*rich, 0).fontPointSize())
+                << at.toStdString();
+        }
+    }
 }
 
 }  // namespace
