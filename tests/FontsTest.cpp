@@ -12,7 +12,7 @@
 // Noto Nastaliq Urdu loaded with design anchors.
 TEST(Fonts, FacesWithoutTheirFilesResolveToInstalledFonts) {
     QTemporaryDir empty;
-    RegisterFonts(empty.path());
+    RegisterFonts({empty.path()});
     struct Case {
         QString face, family;
     } cases[] = {

@@ -1,12 +1,11 @@
 #include "platform/Fonts.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QList>
 
+#include "platform/DataPaths.h"
 #include "platform/NastaliqFont.h"
 
 namespace {
@@ -57,14 +56,15 @@ QString AddFontFile(const QString& path) {
 
 }  // namespace
 
-void RegisterFonts(const QString& folder) {
-    const QDir dir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
+void RegisterFonts(const QStringList& folders) {
     for (const FaceSource& source : Sources()) {
+        const QString path =
+            source.file.isEmpty() ? QString() : FindInDataFolders(source.file, folders);
         QString family;
         if (&source.face == &FaceNastaleeq) {
-            family = AddNastaliq(dir.filePath(source.file));
+            family = AddNastaliq(path);
         } else if (!source.file.isEmpty()) {
-            family = AddFontFile(dir.filePath(source.file));
+            family = AddFontFile(path);
         } else if (QFontDatabase::hasFamily(source.face)) {
             family = source.face;
         }

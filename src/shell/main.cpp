@@ -27,7 +27,11 @@ void ComputeScreenFactors() {
 // with a message.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zirvan"));
+    // The names give the data folder (~/.local/share/Zirvan/ZirvanV2), the window's class
+    // ("ZirvanV2", the desktop entry's StartupWMClass) and, on Wayland, the desktop entry.
+    QApplication::setOrganizationName(QStringLiteral("Zirvan"));
+    QApplication::setApplicationName(QStringLiteral("ZirvanV2"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zirvan.Zirvan"));
     ComputeScreenFactors();
     TfSplash splash;
     fSplash = &splash;
