@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 
+#include "BenchContent.h"
 #include "platform/Fonts.h"
 #include "platform/RichEdit.h"
 #include "views/Functions.h"

@@ -21,10 +21,12 @@ class LineHeads {
     LineHeads(const RichEdit* rich, const QString& text, const QStringList& markers);
 
     // The heads [start, end) of the hits in [from, to), laying out only the paragraphs that
-    // hold them.
+    // hold them, each up to a little past its last hit.
     std::vector<std::pair<int, int>> Between(int from, int to) const;
 
   private:
+    bool HeadsOf(int from, int to, bool shortened, std::vector<std::pair<int, int>>* heads) const;
+
     QString text_;
     std::vector<int> hits_;  // ascending
     QFont font_;
