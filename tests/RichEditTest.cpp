@@ -285,18 +285,23 @@ TEST(RichEdit, PartsGoInFromTheEventLoopInOrderAndWholeTextReadsAddThemFirst) {
         return [&rich, text] { rich.AddRun(text, QTextCharFormat()); };
     };
     RichEdit rich;
+    rich.show();
     rich.SetBasePointSize(10);
     rich.AddRun("a\n", QTextCharFormat());
     rich.AddInParts({addBy(rich, "b\n"), addBy(rich, "c")});
     EXPECT_TRUE(rich.PartsWaiting());
     EXPECT_EQ(rich.document()->toPlainText(), QString("a\n"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rich.document()->toPlainText(), QString("a\nb\n"));
-    // The view zoomed meanwhile: a later part comes at the zoomed size.
+    // The view zoomed meanwhile: the parts come at the zoomed size.
     rich.SetZoom(2, 1);
-    EXPECT_EQ(rich.Text(), "a\r\nb\r\nc");
+    for (int turns = 0; rich.PartsWaiting() && turns < 100; ++turns) {
+        QCoreApplication::processEvents();
+    }
     EXPECT_FALSE(rich.PartsWaiting());
+    EXPECT_EQ(rich.document()->toPlainText(), QString("a\nb\nc"));
     EXPECT_DOUBLE_EQ(FormatAt(rich, 4).fontPointSize(), 20);
+    // Whole-text reads add what waits first.
+    rich.AddInParts({addBy(rich, "d")});
+    EXPECT_EQ(rich.Text(), "a\r\nb\r\ncd");
 
     // A caret in the text already there leaves the rest waiting; a new text drops it.
     rich.Clear();

@@ -265,7 +265,11 @@ QPoint RichEdit::ScrollOffset() const {
     return {x, verticalScrollBar()->value()};
 }
 
+// The waiting parts follow once what is there has been painted.
 void RichEdit::paintEvent(QPaintEvent* event) {
+    if (PartsWaiting() && !partTimer_->isActive()) {
+        partTimer_->start();
+    }
     QTextEdit::paintEvent(event);
     if (highlight_.hasSelection()) {
         PaintHighlight(event->rect());
@@ -452,7 +456,7 @@ void RichEdit::AddInParts(std::vector<std::function<void()>> parts) {
         parts_.push_back(std::move(part));
     }
     if (PartsWaiting()) {
-        partTimer_->start();
+        viewport()->update();
     }
 }
 

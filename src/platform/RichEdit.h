@@ -83,10 +83,10 @@ class RichEdit : public QTextEdit {
     void EndUpdate();
 
     // A long text that goes in behind the part the reader sees first: each part adds its text
-    // at the end, one part at a time from the event loop, so that the first screen is laid out
-    // and shown without waiting for the rest. Whatever reads, finds in, measures or formats the
-    // whole text adds the waiting parts first, so it always meets the whole text; a new text
-    // (Clear, SetText) drops them.
+    // at the end, one part at a time from the event loop once the view has been painted, so
+    // that the first screen is laid out and shown without waiting for the rest. Whatever reads,
+    // finds in, measures or formats the whole text adds the waiting parts first, so it always meets
+    // the whole text; a new text (Clear, SetText) drops them.
     void AddInParts(std::vector<std::function<void()>> parts);
     bool PartsWaiting() const;
     void AddWaitingParts() const;

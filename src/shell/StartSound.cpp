@@ -71,13 +71,15 @@ void BeginStartSound() {
         return;
     }
     output->write(samples);
+    // The end is taken up from the event loop, as the sink and the timer are freed with it.
     QObject::connect(&playback->sink, &QAudioSink::stateChanged, [](QAudio::State state) {
         if (state == QAudio::IdleState || state == QAudio::StoppedState) {
             QTimer::singleShot(0, [] { Played(); });
         }
     });
     playback->cap.setSingleShot(true);
-    QObject::connect(&playback->cap, &QTimer::timeout, [] { Played(); });
+    QObject::connect(&playback->cap, &QTimer::timeout,
+                     [] { QTimer::singleShot(0, [] { Played(); }); });
     playback->cap.start(kLongestWaitMs);
 }
 
