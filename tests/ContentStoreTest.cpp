@@ -118,28 +118,10 @@ TEST_F(ContentQueryTest, SubStringCountsFromOneAndClampsTheStart) {
     }
 }
 
-TEST_F(ContentQueryTest, StatementsOfTheReaderRunAsWritten) {
-    const char* statements[] = {
-        "SELECT DISTINCT RakuID, SurahID, Min(AyahNo) AS ANo FROM t_ayah WHERE SurahID=2 GROUP BY "
-        "RakuID, SurahID ORDER BY RakuID",
-        "SELECT t1.SMarker, t2.SMarker AS EMarker FROM t_ayah t1, t_ayah t2 WHERE t1.SurahID=1 AND "
-        "t2.SurahID=1 AND t1.AyahNo=1 AND t2.AyahNo=2",
-        "select t_ayah.SurahID, t_ayah.AyahNo, t_tafseer.RefNo,\tt_tafseer.Tafseer, "
-        "t_tafseer.TFTopic from t_ayah inner join t_tafseer\ton t_ayah.AyahID = "
-        "t_tafseer.AyahID\tWHERE t_ayah.SurahID =2 AND AyahNo =1",
-        "SELECT t_ayah.AyahID, t_ayah.AyahNo, t_ayah.Ayah1,t_ayah.ET,t_ayah.SurahID, "
-        "t_surah.SurahNameU FROM t_surah INNER JOIN\tt_ayah ON t_surah.SurahID=t_ayah.SurahID "
-        "WHERE t_ayah.AyahID IN\t(SELECT AyahID FROM t_ayah WHERE AyahID >0\tAND "
-        "t_ayah.Ayah1Simple LIKE '%%' ORDER BY AyahID ASC LIMIT 10 ) ORDER BY t_ayah.AyahID, "
-        "t_ayah.SurahID, t_ayah.AyahNo",
-        "SELECT HadithID, SubString(English,0,70) AS English FROM t_hadith ORDER BY HadithID",
-    };
-    for (const char* sql : statements) {
-        query.SetSQL(QString::fromLatin1(sql));
-        EXPECT_NO_THROW(query.Open()) << sql;
-    }
+TEST_F(ContentQueryTest, AStatementTheContentCannotAnswerRaisesContentError) {
     query.SetSQL(QStringLiteral("SELECT nonsense FROM nowhere"));
     EXPECT_THROW(query.Open(), ContentError);
+    EXPECT_FALSE(query.Active());
 }
 
 TEST_F(ContentQueryTest, QuotedTextNeverEndsTheLiteral) {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QRadioButton>
 #include <map>
 #include <memory>
@@ -153,7 +154,28 @@ TEST_F(KBoardTest, FillsItsPanelWithThePagesFont) {
     EXPECT_EQ(board->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(board->txtSearch->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(board->grpSearchIn->layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(board->palette().color(QPalette::Window), QColor(0, 255, 255));
+}
+
+// Between its keys the keyboard shows its panel's background, not a colour of its own.
+TEST_F(KBoardTest, DrawsItsPanelsBackgroundBetweenTheKeys) {
+    Build();
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, QColor(0x20, 0x80, 0x40));
+    panel->setPalette(colours);
+    panel->show();
+    const QImage drawn = panel->grab().toImage();
+    int gaps = 0;
+    for (int y = 0; y < board->height(); y += 3) {
+        for (int x = 0; x < board->width(); x += 3) {
+            if (board->childAt(x, y) == nullptr) {
+                ++gaps;
+                ASSERT_EQ(drawn.pixelColor(board->mapTo(panel.get(), QPoint(x, y))),
+                          QColor(0x20, 0x80, 0x40))
+                    << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(gaps, 100);
 }
 
 TEST_F(KBoardTest, KeysAppendToTheEndOfTheBox) {

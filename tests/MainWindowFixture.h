@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "TestContent.h"
 #include "content/ContentDatabase.h"
 #include "platform/MessageBox.h"
 #include "shell/Main.h"
 
-// A main window over the content built from the npm sources, with its settings in a
+// A main window over the test content (TestContent.h), with its settings in a
 // temporary folder and its message boxes recorded instead of shown.
 class MainWindowFixture : public ::testing::Test {
   protected:
@@ -21,7 +22,7 @@ class MainWindowFixture : public ::testing::Test {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         SetMessageHook(
             [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); });
-        database.OpenFile(QStringLiteral(ZIRVAN_CONTENT_DB));
+        database.OpenFile(TestContentPath());
     }
 
     void TearDown() override {
@@ -50,10 +51,18 @@ class MainWindowFixture : public ::testing::Test {
     TfMain& Open() {
         window.reset();
         if (!database.IsOpen()) {
-            database.OpenFile(QStringLiteral(ZIRVAN_CONTENT_DB));
+            database.OpenFile(TestContentPath());
         }
         window = std::make_unique<TfMain>(database);
         return *window;
+    }
+
+    // A window over the content at `path` instead of the test content.
+    TfMain& OpenContent(const QString& path) {
+        window.reset();
+        database.Close();
+        database.OpenFile(path);
+        return Open();
     }
 
     QTemporaryDir settingsDir;

@@ -27,12 +27,17 @@ struct Page {
 }  // namespace
 
 TEST(MatchPatterns, MarkClassIsOneBracketedClassOfTwentyNineMarks) {
+    // In stored order; U+06E1, U+06E4 and U+0653 stand twice.
+    const char16_t marks[] = {0x0651, 0x064E, 0x0650, 0x064B, 0x064D, 0x064F, 0x064C, 0x0670,
+                              0x0656, 0x06E1, 0x0657, 0x0653, 0x06E4, 0x06E1, 0x06E3, 0x06ED,
+                              0x06E2, 0x06E4, 0x06E7, 0x06DF, 0x0654, 0x0655, 0x06DC, 0x0653,
+                              0x06E5, 0x06E8, 0x0640, 0x065F, 0x0652};
+    QStringList members;
+    for (char16_t mark : marks) {
+        members << QString(QChar(mark));
+    }
+    EXPECT_EQ(MarkClass, u'[' + members.join(u'|') + u"]*"_qs);
     EXPECT_EQ(MarkClass.size(), 60);
-    EXPECT_TRUE(MarkClass.startsWith(u'['));
-    EXPECT_TRUE(MarkClass.endsWith(u"]*"_qs));
-    EXPECT_EQ(MarkClass.count(u'|'), 28);
-    EXPECT_EQ(MarkClass[1], QChar(0x0651));
-    EXPECT_EQ(MarkClass[57], QChar(0x0652));
 }
 
 TEST(MatchPatterns, LetterWordsGiveTheirPatternsUnchanged) {

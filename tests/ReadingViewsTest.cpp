@@ -1,9 +1,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
 #include <QStandardItemModel>
 
 #include "ReadingPageFixture.h"
 #include "TextFormats.h"
+#include "content/ContentSources.h"
+#include "shell/Splash.h"
 #include "views/Functions.h"
 
 using ReadingViewsTest = ReadingPageFixture;
@@ -77,9 +81,9 @@ TEST_F(ReadingViewsTest, PageOfTheReadingPosition) {
         {2, 10, 1, 10, 19, "2 AND AyahNo BETWEEN 10 AND 19"},
         {2, 285, 28, 280, 286, "2 AND AyahNo BETWEEN 280 AND 286"},
         {93, 11, 1, 10, 11, "93 AND AyahNo BETWEEN 10 AND 11"},  // eleven ayahs: two pages
+        {2, 11, 1, 10, 19, "2 AND AyahNo BETWEEN 10 AND 19"},    // a short last page before
         {93, 4, 0, 1, 9, "93 AND AyahNo BETWEEN 1 AND 9"},
-        {2, 11, 1, 10, 19, "2 AND AyahNo BETWEEN 10 AND 19"},  // a short last page before
-        {97, 3, -1, 1, 5, "97"},                               // five ayahs: not paged
+        {97, 3, -1, 1, 5, "97"},  // five ayahs: not paged
     };
     for (const Case& c : cases) {
         MoveTo(main, c.surah, c.ayah);
@@ -90,6 +94,39 @@ TEST_F(ReadingViewsTest, PageOfTheReadingPosition) {
         EXPECT_EQ(main.sAyahFilter, c.filter) << at;
         EXPECT_TRUE(main.richAyah->Text().endsWith(Stored("Ayah1", c.surah, c.to))) << at;
         EXPECT_TRUE(main.richTrans->Text().endsWith(UrduMarker(c.to))) << at;
+    }
+}
+
+// Wherever the reader moves, the highlighted ayah is wholly in view in both views; an
+// ayah taller than a view has its first line at the top.
+TEST_F(ReadingViewsTest, TheHighlightedAyahIsWhollyInView) {
+    TfMain& main = Open();
+    struct Case {
+        int surah, ayah, paged;
+    } cases[] = {{2, 9, 1}, {2, 9, 0}, {2, 102, 0}, {2, 282, 1}, {2, 48, 0}, {2, 20, 0}};
+    for (const Case& c : cases) {
+        main.iPagedView = c.paged;
+        MoveTo(main, c.surah, c.ayah);
+        for (RichEdit* view : {main.richAyah, main.richTrans}) {
+            const std::string at = std::to_string(c.surah) + ":" + std::to_string(c.ayah) +
+                                   (c.paged ? " paged, " : " whole, ") +
+                                   (view == main.richAyah ? "Arabic" : "translation");
+            const int start = view->SelStart();  // the caret stands where the highlight begins
+            ASSERT_GT(view->HighlightedText().size(), 0) << at;
+            QTextCursor cursor(view->document());
+            cursor.setPosition(start);
+            const int top = view->cursorRect(cursor).top();
+            cursor.setPosition(start + view->HighlightedText().size() -
+                               1);  // at its last character
+            const int bottom = view->cursorRect(cursor).bottom();
+            const int height = view->viewport()->height();
+            if (bottom - top < height) {
+                EXPECT_GE(top, 0) << at;
+                EXPECT_LT(bottom, height) << at;
+            } else {
+                EXPECT_EQ(top, 0) << at;
+            }
+        }
     }
 }
 
@@ -222,6 +259,67 @@ TEST_F(ReadingViewsTest, ScriptChooserRebuildsInTheOtherScriptAndKeepsTheAyah) {
     EXPECT_DOUBLE_EQ(FormatAt(*main.richAyah, 3).fontPointSize(), 17 * 17 / 20.0);
     EXPECT_EQ(Highlighted(main.richAyah), Stored("Ayah", 2, 15) + " ");
     EXPECT_TRUE(main.isEnabled());
+}
+
+// Over the content as built from the npm packages, and over the full content where it is
+// built: "Indo-Pak Script" is a disabled entry unless the content holds an Indo-Pak text,
+// and a stored choice of it then gives the Uthmani text; the translation chooser lists
+// each translator once, and a stored choice of a translator listed above moves there; the
+// splash names what the content holds.
+TEST_F(ReadingViewsTest, ChoosersAndSplashNameWhatTheContentHolds) {
+    struct Case {
+        const char* name;
+        QString path;
+        bool indoPak;
+        QStringList listed;  // the translation chooser's entries
+        int trans;           // the translation shown for a stored choice of UT
+        QString title;
+    } cases[] = {
+        {"npm content",
+         QStringLiteral(ZIRVAN_CONTENT_DB),
+         false,
+         {"Urdu - Maududi", "English - Saheeh International", "English - not in this content"},
+         0,
+         "Quran Karim with translations"},
+        {"full content",
+         FullContentPath(),
+         true,
+         {"Urdu - Fateh Muhammad Jalandhry", "Urdu - Muhammad Junagarhi", "English - Pickthall",
+          "English - Yusuf Ali"},
+         1,
+         "Quran Karim with Urdu commentary"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!QFile::exists(c.path)) {
+            continue;  // the full content is built on demand
+        }
+        window.reset();  // a window saves its settings as it ends
+        StoreSettings({{"iScript", 0}, {"iTrans", 1}});
+        TfMain& main = OpenContent(c.path);
+        const auto* scripts = static_cast<QStandardItemModel*>(main.cbArabic->model());
+        EXPECT_EQ(main.cbArabic->itemText(0), "Indo-Pak Script");
+        EXPECT_EQ(scripts->item(0)->isEnabled(), c.indoPak);
+        EXPECT_EQ(main.iScript, c.indoPak ? 0 : 1);
+        EXPECT_EQ(main.cbArabic->currentIndex(), main.iScript);
+        EXPECT_TRUE(main.richAyah->Text().contains(Stored(c.indoPak ? "Ayah1" : "Ayah", 1, 1)));
+
+        const auto* list = static_cast<const QListView*>(main.cbTrans->view());
+        QStringList listed;
+        for (int i = 0; i < main.cbTrans->count(); ++i) {
+            if (!list->isRowHidden(i)) {
+                listed << main.cbTrans->itemText(i);
+            }
+        }
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(main.iTrans, c.trans);
+        EXPECT_EQ(main.cbTrans->currentIndex(), c.trans);
+
+        ContentQuery query(database);
+        TfSplash splash;
+        splash.NameContent(ContentTitle(query));
+        EXPECT_EQ(splash.Label2->text().section(u'\n', 0, 0), c.title);
+    }
 }
 
 TEST_F(ReadingViewsTest, TranslationChooserNamesTheBuiltTranslationsAndSkipsMissingOnes) {

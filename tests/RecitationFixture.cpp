@@ -47,7 +47,7 @@ RecitationContent Build() {
     RecitationContent content;
     content.database = dir.filePath(QStringLiteral("zirvan.db"));
     content.audio = dir.filePath(QStringLiteral("audio"));
-    if (!QFile::copy(QStringLiteral(ZIRVAN_CONTENT_DB), content.database)) {
+    if (!QFile::copy(TestContentPath(), content.database)) {
         return content;
     }
     QFile::setPermissions(content.database, QFile::ReadOwner | QFile::WriteOwner);

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -214,4 +216,92 @@ TEST(RichEditHighlight, MouseSelectionIsDrawnOverTheHighlight) {
         EXPECT_GT(selected * 3, rect.width() * rect.height()) << "character " << p;
         EXPECT_EQ(InkIn(image, rect).blue, 0) << "character " << p;
     }
+}
+
+// The highlighted ayah is brought wholly into view, and the view moves only as far as it
+// must: an ayah below the view comes up to its bottom edge, one above it or taller than
+// the view shows its first line at the top, one already in view leaves the view where it
+// is. A zoom that pushes the highlight out of view brings it back.
+TEST(RichEditHighlight, TheHighlightIsScrolledWhollyIntoViewOnlyWhenNeeded) {
+    RichEdit rich;
+    rich.resize(300, 150);
+    QStringList ayahs;
+    for (int n = 1; n <= 40; ++n) {
+        ayahs << QStringLiteral("Ayah %1 of a few words, on two lines or so. (%1)").arg(n);
+    }
+    ayahs[24] = QStringLiteral("A long ayah that is taller than the view. ").repeated(12) + "(25)";
+    for (const QString& ayah : ayahs) {
+        rich.AddLine(ayah);
+    }
+    rich.SetAllFormat(QStringLiteral("DejaVu Sans"), 10);
+    rich.show();
+    QScrollBar* bar = rich.verticalScrollBar();
+    const int height = rich.viewport()->height();
+    const auto start = [&](int ayah) {
+        return rich.document()->findBlockByNumber(ayah - 1).position();
+    };
+    const auto highlight = [&](int ayah) {
+        rich.SetHighlight(start(ayah), ayahs[ayah - 1].size(), Qt::blue);
+    };
+    // The ayah's first and last display line in the viewport: top and bottom.
+    const auto shown = [&](int ayah) {
+        QTextCursor cursor(rich.document());
+        cursor.setPosition(start(ayah));
+        const QRect first = rich.cursorRect(cursor);
+        cursor.setPosition(start(ayah) + ayahs[ayah - 1].size());
+        const QRect last = rich.cursorRect(cursor);
+        return std::pair(first.top(), last.bottom());
+    };
+    const auto scrollTo = [&](int ayah, int at) {
+        bar->setValue(0);
+        bar->setValue(shown(ayah).first - at);
+    };
+    const int line = QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 10)).lineSpacing();
+    ASSERT_LT(shown(2).second, height);
+    ASSERT_GT(shown(25).second - shown(25).first, height);
+
+    enum Outcome { Unmoved, AtTheBottom, AtTheTop };
+    struct Case {
+        const char* name;
+        int topAyah, ayah;
+        Outcome outcome;
+    } cases[] = {
+        {"below the view", 1, 12, AtTheBottom},    {"above the view", 30, 3, AtTheTop},
+        {"taller than the view", 1, 25, AtTheTop}, {"in view at the start", 1, 2, Unmoved},
+        {"in view further down", 8, 9, Unmoved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rich.SetHighlight(-1, 0, Qt::blue);
+        scrollTo(c.topAyah, 0);
+        const int before = bar->value();
+        highlight(c.ayah);
+        const auto [top, bottom] = shown(c.ayah);
+        switch (c.outcome) {
+            case Unmoved:
+                EXPECT_EQ(bar->value(), before);
+                EXPECT_GE(top, 0);
+                EXPECT_LT(bottom, height);
+                break;
+            case AtTheBottom:
+                EXPECT_GE(top, 0);
+                EXPECT_LT(bottom, height);
+                EXPECT_GE(bottom, height - line);
+                break;
+            case AtTheTop:
+                EXPECT_EQ(top, 0);
+                break;
+        }
+    }
+
+    highlight(20);
+    scrollTo(20, 0);
+    rich.SetZoom(3, 1);
+    ASSERT_GT(shown(20).second - shown(20).first, height);
+    EXPECT_EQ(shown(20).first, 0);
+    rich.SetZoom(0, 0);
+    scrollTo(20, height - line / 2);  // its first line half out of view at the bottom
+    rich.SetZoom(11, 10);
+    EXPECT_GE(shown(20).first, 0);
+    EXPECT_LT(shown(20).second, height);
 }

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "ClockAudioOutput.h"
 #include "MainWindowFixture.h"
@@ -89,7 +91,7 @@ QString Appended(const QString& column, const QString& word, bool prefix) {
 // Copies the built content and plants the words.
 void BuildPlantedCopy(const QString& path) {
     QFile::remove(path);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRVAN_CONTENT_DB), path));
+    ASSERT_TRUE(QFile::copy(TestContentPath(), path));
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
@@ -603,16 +605,90 @@ TEST_F(SearchPageTest, TheKeyboardFitsItsPanelOnALargeScreen) {
     EXPECT_GE(Main().Panel6->height(), bottom);
 }
 
-// The Search page with results, saved for a look.
+namespace {
+
+// The display lines of a view in view, each with the blue runs it holds.
+struct ShownLine {
+    QRect rect;  // in the viewport
+    int matches;
+};
+
+QList<ShownLine> ShownLines(const RichEdit* view, const QList<Range>& matches) {
+    QList<ShownLine> lines;
+    const QRect viewport = view->viewport()->rect();
+    const int scrolled = view->verticalScrollBar()->value();
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int from = block.position() + line.textStart();
+            const int to = from + line.textLength();
+            const QRect rect =
+                line.rect().translated(layout->position()).toAlignedRect().translated(0, -scrolled);
+            if (viewport.contains(rect)) {
+                lines.append(
+                    {rect, int(std::count_if(matches.begin(), matches.end(), [&](const Range& m) {
+                         return m.start < to && m.start + m.length > from;
+                     }))});
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The Search page with results, saved for a look: every display line that holds a match
+// shows blue, at the match; no other line of either view shows any.
 TEST_F(SearchPageTest, ScreenshotOfResults) {
     Main().setGeometry(0, 0, 1280, 800);
     Main().show();
     QApplication::processEvents();
-    SearchOnKeys(u"\u0628\u0633\u0645"_qs);
+    SearchOnKeys(Word10);
     QApplication::processEvents();
+    const QPixmap shot = Main().grab();
     const QString folder = QStringLiteral(ZIRVAN_BINARY_DIR "/artifacts");
     QDir().mkpath(folder);
-    EXPECT_TRUE(Main().grab().save(folder + u"/search-page.png"_qs));
+    EXPECT_TRUE(shot.save(folder + u"/search-page.png"_qs));
+
+    const QImage picture = shot.toImage();
+    const auto blueIn = [&](const RichEdit* view, const QRect& inViewport) {
+        const QRect area(view->viewport()->mapTo(&Main(), inViewport.topLeft()), inViewport.size());
+        int blue = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                blue += c.blue() > 160 && c.red() < 90 && c.green() < 90;
+            }
+        }
+        return blue;
+    };
+    const QList<Range> matches = BlueRanges(Main().richSearch);
+    ASSERT_EQ(matches.size(), 10);
+    for (const Range& match : matches) {
+        QTextCursor cursor(Main().richSearch->document());
+        cursor.setPosition(match.start);
+        const QRect start = Main().richSearch->cursorRect(cursor);
+        cursor.setPosition(match.start + match.length);
+        const QRect word = start.united(Main().richSearch->cursorRect(cursor));
+        if (Main().richSearch->viewport()->rect().contains(word)) {
+            EXPECT_GT(blueIn(Main().richSearch, word), 20) << match.start;
+        }
+    }
+    int withMatch = 0, without = 0;
+    for (const RichEdit* view : {Main().richSearch, Main().richsTrans}) {
+        for (const ShownLine& line :
+             ShownLines(view, view == Main().richSearch ? matches : QList<Range>{})) {
+            (line.matches > 0 ? withMatch : without) += 1;
+            if (line.matches > 0) {
+                EXPECT_GT(blueIn(view, line.rect), 20) << line.rect.y();
+            } else {
+                EXPECT_EQ(blueIn(view, line.rect), 0) << line.rect.y();
+            }
+        }
+    }
+    EXPECT_GE(withMatch, 2);
+    EXPECT_GE(without, 10);
 }
 
 TEST(SearchCondition, WordsAndTheirConditions) {

@@ -9,6 +9,7 @@
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
 #include "shell/Scale.h"
+#include "shell/Wait.h"
 
 namespace {
 
@@ -48,14 +49,17 @@ TEST_F(ShellTest, SettingsSurviveARestart) {
     main.iAyah = 10;
     main.iTrans = 2;
     main.iRecitation = rmTranslation;
-    main.trkTrans->setValue(150);
-    main.iZoomTrans = 150;
+    main.trkTrans->setValue(150);  // as the slider is dragged: the window ends at once
+    main.trkAyah->setValue(80);
     window.reset();
     TfMain& again = Open();
     EXPECT_EQ(again.iSurah, 18);
     EXPECT_EQ(again.iAyah, 10);
     EXPECT_EQ(again.iTrans, 2);
     EXPECT_EQ(again.trkTrans->value(), 150);
+    EXPECT_DOUBLE_EQ(again.richTrans->ZoomFactor(), 1.5);
+    EXPECT_EQ(again.trkAyah->value(), 80);
+    EXPECT_DOUBLE_EQ(again.richAyah->ZoomFactor(), 0.8);
     EXPECT_FALSE(again.chkRecitation->isChecked());
     EXPECT_TRUE(again.chkTranslation->isChecked());
 }
@@ -65,7 +69,7 @@ TEST_F(ShellTest, MalformedValuesFallBackOneByOneAndTheSaveRepairsThem) {
                    {"iSurah", 300},
                    {"iAyah", 5},
                    {"iRecitation", 7},
-                   {"iTrans", 1},
+                   {"iTrans", 2},
                    {"iScript", 1},
                    {"iZoomAyah", 120},
                    {"iPagedView", 0}});
@@ -73,7 +77,7 @@ TEST_F(ShellTest, MalformedValuesFallBackOneByOneAndTheSaveRepairsThem) {
     EXPECT_EQ(main.iVolume, 500);
     EXPECT_EQ(main.iSurah, 1);
     EXPECT_EQ(main.iAyah, 5);
-    EXPECT_EQ(main.iTrans, 1);
+    EXPECT_EQ(main.iTrans, 2);
     EXPECT_EQ(main.iScript, 1);
     EXPECT_EQ(main.iZoomAyah, 120);
     EXPECT_EQ(main.iZoomTrans, 100);  // missing
@@ -118,12 +122,44 @@ TEST_F(ShellTest, ControlsAreScaledForTheDesktop) {
     EXPECT_EQ(main.tvTopics->font().pixelSize(), 54);
 }
 
+// A rebuild runs with the wait window shown over the disabled main window; when it fails
+// (here the content is gone), the wait window still closes, the main window is enabled
+// again and the reader is told.
 TEST_F(ShellTest, WaitBracketDisablesTheWindowAndAlwaysEnablesItAgain) {
     TfMain& main = Open();
-    main.BeginWait();
-    EXPECT_FALSE(main.isEnabled());
-    main.EndWait();
-    EXPECT_TRUE(main.isEnabled());
+    TfWait wait;
+    fWait = &wait;
+    struct Watch : QObject {
+        const TfWait* wait = nullptr;
+        std::vector<std::pair<bool, bool>> seen;  // enabled, wait shown
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::EnabledChange) {
+                seen.emplace_back(static_cast<QWidget*>(object)->isEnabled(), wait->isVisible());
+            }
+            return false;
+        }
+    } watch;
+    watch.wait = &wait;
+    main.installEventFilter(&watch);
+    const std::vector<std::pair<bool, bool>> bracket = {{false, true}, {true, true}};
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing" : "working");
+        watch.seen.clear();
+        messages.clear();
+        if (fails) {
+            database.Close();
+        }
+        main.cbTrans->setCurrentIndex(main.iTrans == 0 ? 2 : 0);  // Urdu and English
+        main.cbTransSelect();
+        EXPECT_EQ(watch.seen, bracket);
+        EXPECT_TRUE(main.isEnabled());
+        EXPECT_FALSE(wait.isVisible());
+        EXPECT_EQ(messages, fails ? std::vector<QString>{"The text could not be shown: the content "
+                                                         "database is not open"}
+                                  : std::vector<QString>{});
+    }
+    main.removeEventFilter(&watch);
+    fWait = nullptr;
 }
 
 TEST_F(ShellTest, TheFourPagesHaveTheirCaptions) {

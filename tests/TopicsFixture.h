@@ -27,7 +27,7 @@ class TopicsFixture : public MainWindowFixture {
         MainWindowFixture::SetUp();
         database.Close();
         path = settingsDir.filePath(QStringLiteral("content.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRVAN_CONTENT_DB), path));
+        ASSERT_TRUE(QFile::copy(TestContentPath(), path));
         Execute(kRows);
     }
 

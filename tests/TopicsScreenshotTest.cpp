@@ -14,17 +14,15 @@
 // picture of each state in build/artifacts.
 namespace {
 
-const QString kFullContent = QStringLiteral(ZIRVAN_BINARY_DIR "/content/zirvan-full.db");
-
 class TopicsScreenshotTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        if (!QFile::exists(kFullContent)) {
-            GTEST_SKIP() << "no full content at " << kFullContent.toStdString();
+        if (!QFile::exists(FullContentPath())) {
+            GTEST_SKIP() << "no full content at " << FullContentPath().toStdString();
         }
         MainWindowFixture::SetUp();
         database.Close();
-        database.OpenFile(kFullContent);
+        database.OpenFile(FullContentPath());
         window = std::make_unique<TfMain>(database);
         window->resize(1280, 800);
         window->show();

@@ -1,4 +1,7 @@
+#include <QFile>
 #include <QTextCharFormat>
+#include <QTreeWidgetItemIterator>
+#include <array>
 
 #include "ClockAudioOutput.h"
 #include "TextFormats.h"
@@ -25,6 +28,15 @@ QTreeWidgetItem* Surah(TfMain& main, int surah) {
 void ChooseTopicSource(TfMain& main, int entry) {
     main.lstTopics->setCurrentRow(entry);
     main.lstTopicsDblClick();
+}
+
+// The topics under the letter nodes of the topic tree.
+int Descendants(QTreeWidget* tree) {
+    int count = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        count += (*it)->parent() != nullptr;
+    }
+    return count;
 }
 
 bool IsBlue(const RichEdit& rich, int position) {
@@ -249,13 +261,10 @@ TEST_F(TopicsTest, ReferenceTextsShowTheirTextWithHeadingLinesColoured) {
 }
 
 TEST_F(TopicsTest, EntriesAreNamedByTheContentAndDisabledWithoutText) {
-    const QStringList names{"Topics - Tafseer-e-Velani",
-                            "Topics - Urdu",
-                            "Topics - English",
-                            "Summary - Current Surah",
-                            "Intro - Tafseer-e-Velani",
-                            "Biography - Test Biographer",
-                            "Biography - Allama Haltor Velani RA"};
+    const QStringList names{"Topics - Commentary",    "Topics - Urdu",
+                            "Topics - English",       "Summary - Current Surah",
+                            "Intro - Zirvan",         "Biography - Test Biographer",
+                            "Biography - Commentator"};
     const bool enabled[] = {true, true, true, true, true, true, false};
     Execute("DELETE FROM t_source WHERE Slot IN ('tafseer', 'utopic', 'topic', 'about1')");
     TfMain& again = OpenFixture();
@@ -305,34 +314,81 @@ TEST_F(TopicsTest, ShowingTheTopicsOrTheWayPagePausesAPlayingPlayer) {
     }
 }
 
-// The pages over the content as built: every surah listed, every entry named, the
-// hadith index as long as the collection.
+// The pages over the content as built from the npm packages, and over the full content
+// where scripts/build-full-content has built it: every surah listed, with its commentary
+// headings where there is a commentary; the topic entries named after what the content
+// holds, those of what it lacks disabled; the generated topic indexes whole in their
+// trees; the hadith index as long as the collection, and without hadith a view that says
+// how to get them.
 using TopicsOnBuiltContentTest = MainWindowFixture;
 
 TEST_F(TopicsOnBuiltContentTest, PagesShowWhatTheContentHolds) {
-    TfMain& main = Open();
-    const auto count = [&](const char* sql) {
-        main.ABSQuery1->SetSQL(QString::fromLatin1(sql));
-        main.ABSQuery1->Open();
-        const int n = main.ABSQuery1->Fields(1).AsInteger();
-        main.ABSQuery1->Close();
-        return n;
+    struct Case {
+        const char* name;
+        QString path;
+        QStringList entries;
+        std::array<bool, 7> enabled;
+        bool headings, hadith;
+    } cases[] = {
+        {"npm content",
+         QStringLiteral(ZIRVAN_CONTENT_DB),
+         {"Topics - Commentary", "Topics - Urdu", "Topics - English", "Summary - Current Surah",
+          "Intro - Zirvan", "Biography - Maududi", "Biography - Commentator"},
+         {false, true, true, false, true, true, false},
+         false,
+         false},
+        {"full content",
+         FullContentPath(),
+         {"Topics - Urdu commentary", "Topics - Urdu", "Topics - English",
+          "Summary - Current Surah", "Intro - Zirvan", "Biography - Fateh Muhammad Jalandhry",
+          "Biography - Commentator"},
+         {true, true, true, false, true, true, true},
+         true,
+         true},
     };
-    main.PageControl1->setCurrentIndex(2);
-    ASSERT_EQ(main.tvTopics->topLevelItemCount(), 114);
-    QTreeWidgetItem* baqarah = Surah(main, 2);
-    baqarah->setExpanded(true);
-    EXPECT_EQ(baqarah->childCount() > 0,
-              count("SELECT COUNT(*) FROM t_tafseer WHERE SurahID=2 AND TFTopic IS NOT NULL") > 0);
-    EXPECT_EQ(bool(main.lstTopics->item(1)->flags() & Qt::ItemIsEnabled),
-              count("SELECT COUNT(*) FROM t_utopic") > 0);
-    if (main.lstTopics->item(4)->flags() & Qt::ItemIsEnabled) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!QFile::exists(c.path)) {
+            continue;  // the full content is built on demand
+        }
+        messages.clear();
+        TfMain& main = OpenContent(c.path);
+        const auto count = [&](const char* sql) {
+            ContentQuery query(database);
+            query.SetSQL(QString::fromLatin1(sql));
+            query.Open();
+            return query.Fields(1).AsInteger();
+        };
+        main.PageControl1->setCurrentIndex(2);
+        ASSERT_EQ(main.tvTopics->topLevelItemCount(), 114);
+        QTreeWidgetItem* baqarah = Surah(main, 2);
+        baqarah->setExpanded(true);
+        EXPECT_EQ(baqarah->childCount() > 0, c.headings);
+        for (int entry = 0; entry < 7; ++entry) {
+            EXPECT_EQ(main.lstTopics->item(entry)->text(), c.entries[entry]);
+            EXPECT_EQ(bool(main.lstTopics->item(entry)->flags() & Qt::ItemIsEnabled),
+                      c.enabled[entry])
+                << entry;
+        }
+        ChooseTopicSource(main, 1);
+        EXPECT_EQ(Descendants(main.tvTopics), count("SELECT COUNT(*) FROM t_utopic"));
+        ChooseTopicSource(main, 2);
+        EXPECT_EQ(Descendants(main.tvTopics),
+                  count("SELECT COUNT(*) FROM t_topic WHERE HLevel IN (0, 3, 6, 9)"));
+        EXPECT_GT(count("SELECT COUNT(*) FROM t_utopic"), 100);
+        EXPECT_GT(count("SELECT COUNT(*) FROM t_topic"), 100);
         ChooseTopicSource(main, 4);
         EXPECT_GT(main.richTopic->TextLength(), 0);
+
+        main.PageControl1->setCurrentIndex(3);
+        const int hadith = count("SELECT COUNT(*) FROM t_hadith");
+        EXPECT_EQ(hadith > 0, c.hadith);
+        EXPECT_EQ(main.lstIndex->count(), hadith);
+        const QString explanation = main.richHadith->Text();
+        EXPECT_EQ(explanation.contains("scripts/run fetches the full content"), !c.hadith);
+        main.lblEnglishClick();
+        EXPECT_EQ(main.lstIndex->count(), hadith);
+        EXPECT_EQ(main.richHadith->Text(), explanation);
+        EXPECT_TRUE(messages.size() <= 2u);  // only the audio folder notices
     }
-    main.PageControl1->setCurrentIndex(3);
-    EXPECT_EQ(main.lstIndex->count(), count("SELECT COUNT(*) FROM t_hadith"));
-    main.lblEnglishClick();
-    EXPECT_EQ(main.lstIndex->count(), count("SELECT COUNT(*) FROM t_hadith"));
-    EXPECT_TRUE(messages.size() <= 2u);  // only the audio folder notices
 }

@@ -15,6 +15,10 @@ namespace {
 
 const QRegularExpression kLineBreaks(QStringLiteral("[\r\n]+"));
 
+const QString kNoHadith = QStringLiteral(
+    "This content holds no hadith. The full content has them: scripts/run fetches the full "
+    "content and builds the reader with it (see the section \"Content\" of the README).");
+
 }  // namespace
 
 void TfMain::ConnectHadith() {
@@ -54,6 +58,18 @@ void TfMain::FillHadithIndex() {
     }
     ABSQuery1->Close();
     lstIndex->Tag = english ? ilEnglish : ilUrdu;
+    if (lstIndex->count() == 0) {
+        ExplainMissingHadith();
+    }
+}
+
+// A content without hadith says in the reader how to get them.
+void TfMain::ExplainMissingHadith() {
+    richHadith->BeginUpdate();
+    richHadith->Clear();
+    richHadith->AddLine(kNoHadith);
+    SetRichFont(richHadith, fkLatin, Scaled(14, ScaleFont));
+    richHadith->EndUpdate();
 }
 
 void TfMain::lstIndexDblClick() {

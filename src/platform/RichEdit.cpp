@@ -253,10 +253,43 @@ void RichEdit::SetHighlight(int start, int length, const QColor& color) {
     }
     highlightColor_ = color;
     viewport()->update();
+    ShowHighlight();
 }
 
 QString RichEdit::HighlightedText() const {
     return highlight_.selectedText();
+}
+
+void RichEdit::ShowHighlight() {
+    if (!highlight_.hasSelection()) {
+        return;
+    }
+    const int from = highlight_.selectionStart();
+    const QRect lines = LinesOf(from, highlight_.selectionEnd() - from);
+    QScrollBar* bar = verticalScrollBar();
+    const int height = viewport()->height();
+    // The layout tells the view its new size only from the event loop; until then the
+    // scroll range may be that of the text before.
+    const int textHeight = document()->documentLayout()->documentSize().toSize().height();
+    bar->setRange(0, std::max(textHeight - height, 0));
+    if (lines.height() > height || lines.top() < bar->value()) {
+        bar->setValue(lines.top());
+    } else if (lines.bottom() >= bar->value() + height) {
+        bar->setValue(lines.bottom() + 1 - height);
+    }
+}
+
+QRect RichEdit::LinesOf(int start, int length) const {
+    EnsureLayout();
+    const auto lineAt = [this](int position) {
+        const QTextBlock block = document()->findBlock(position);
+        const QRectF box = document()->documentLayout()->blockBoundingRect(block);
+        const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+        return line.isValid() ? line.rect().translated(box.topLeft()) : box;
+    };
+    const int from = std::clamp(start, 0, CharCount());
+    const int last = std::clamp(start + std::max(length, 1) - 1, from, CharCount());
+    return lineAt(from).united(lineAt(last)).toAlignedRect();
 }
 
 QPoint RichEdit::ScrollOffset() const {
@@ -357,6 +390,7 @@ void RichEdit::SetZoom(int numerator, int denominator) {
     }
     zoom_ = factor;
     ApplyPointSize(basePointSize_ * zoom_);
+    ShowHighlight();
 }
 
 double RichEdit::ZoomFactor() const {

@@ -60,9 +60,18 @@ class RichEdit : public QTextEdit {
 
     // The moving highlight: the text of the range drawn in `color`, replaced at each call;
     // never touches the document, its formats, its undo history nor the caret. An empty
-    // range removes it. Edits move it with the text; a new text removes it.
+    // range removes it. Edits move it with the text; a new text removes it. Setting it,
+    // and zooming, bring it into view (ShowHighlight).
     void SetHighlight(int start, int length, const QColor& color);
     QString HighlightedText() const;  // paragraph breaks as U+2029
+
+    // Scrolls, only when needed, so that every display line of the highlight is in view;
+    // a highlight taller than the view shows its first line at the top.
+    void ShowHighlight();
+    // The display lines that hold [start, start + length), in document coordinates: from
+    // the top of the first to the bottom of the last (the vertical scroll value of a view
+    // whose top edge is at that top).
+    QRect LinesOf(int start, int length) const;
 
     // Zoom ratio: numerator/denominator; 0/0 switches zoom off; a ratio the control
     // does not accept (numerator 0 with a denominator, a ratio outside 1/64..64) is ignored.

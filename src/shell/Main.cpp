@@ -90,6 +90,7 @@ void TfMain::FormCreate() {
     }
     LoadSettings();
     LoadTransChooser();
+    LoadScriptChooser();
     PlaceControls();
     ShowPage(0);
     cbArabic->setCurrentIndex(iScript);

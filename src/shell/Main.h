@@ -201,6 +201,7 @@ class TfMain : public QWidget {
     void cbTransSelect();
     void trkTransChange();
     void LoadTransChooser();
+    void LoadScriptChooser();
     void lblPPageClick();
     void lblNPageClick();
 
@@ -252,6 +253,7 @@ class TfMain : public QWidget {
     // ---- hadith (src/hadith) -----------------------------------------------------
     void TabSheet4Show();
     void FillHadithIndex();
+    void ExplainMissingHadith();
     void lstIndexDblClick();
     void lblUrduClick();
     void lblEnglishClick();

@@ -52,12 +52,16 @@ void TfSplash::FormCreate() {
     Label2->setGeometry(Scaled(27, ScaleX), Scaled(270, ScaleY), Scaled(270, ScaleX),
                         Scaled(50, ScaleY));
     SetPointSize(Label2, Scaled(8, ScaleFont));
-    Label2->setText(
-        QStringLiteral("Quran Karim with Tafseer-e-Velani\nwww.zirvan.org\nreaders@zirvan.org\n"
-                       "www.facebook.com/zirvanreader"));
+    NameContent(QStringLiteral("Quran Karim"));
     Label3->move(Scaled(164, ScaleX), Scaled(32, ScaleY));
     SetPointSize(Label3, Scaled(12, ScaleFont));
     Label3->adjustSize();
+}
+
+// The first of the four lines of Label2 names what the content holds.
+void TfSplash::NameContent(const QString& title) {
+    Label2->setText(title + QStringLiteral("\nwww.zirvan.org\nreaders@zirvan.org\n"
+                                           "www.facebook.com/zirvanreader"));
 }
 
 void TfSplash::resizeEvent(QResizeEvent*) {

@@ -14,6 +14,8 @@ class TfSplash : public QWidget {
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
 
+    void NameContent(const QString& title);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -3,6 +3,8 @@
 #include <QScreen>
 
 #include "content/ContentDatabase.h"
+#include "content/ContentQuery.h"
+#include "content/ContentSources.h"
 #include "platform/MessageBox.h"
 #include "shell/Main.h"
 #include "shell/Scale.h"
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
                             .arg(QString::fromUtf8(error.what())));
         return 1;
     }
+    ContentQuery query(database);
+    splash.NameContent(ContentTitle(query));
+    splash.repaint();
     TfMain window(database);
     TfWait wait;
     fWait = &wait;

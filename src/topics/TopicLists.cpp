@@ -4,6 +4,7 @@
 
 #include "content/ContentDatabase.h"
 #include "content/ContentQuery.h"
+#include "content/ContentSources.h"
 #include "platform/Fonts.h"
 #include "platform/RichEdit.h"
 #include "shell/Main.h"
@@ -15,46 +16,53 @@
 
 namespace {
 
-// An entry of the topic list: its name, the source slot whose caption names it in the
-// content (the commentary and the introductory texts; the indexes keep their names),
-// and a statement that returns a row when the content holds its text.
+// An entry of the topic list: its name when the content names none of its sources, the
+// prefix of the name the content gives it, the source slots whose captions may name it
+// (the first the content has), and a statement that returns a row when the content holds
+// its text.
 struct TopicSource {
     const char* name;
     const char* prefix;
-    const char* slot;
+    std::array<const char*, 2> namedBy;
     const char* presence;
 };
 
 const std::array<TopicSource, 7> kTopicSources{{
-    {"Topics - Tafseer-e-Velani", "Topics", "tafseer",
+    {"Topics - Commentary",
+     "Topics",
+     {"tafseer"},
      "SELECT 1 FROM t_tafseer WHERE TFTopic IS NOT NULL LIMIT 1"},
-    {"Topics - Urdu", "Topics", "", "SELECT 1 FROM t_utopic LIMIT 1"},
-    {"Topics - English", "Topics", "", "SELECT 1 FROM t_topic LIMIT 1"},
-    {"Summary - Current Surah", "Summary", "",
+    {"Topics - Urdu", "Topics", {}, "SELECT 1 FROM t_utopic LIMIT 1"},
+    {"Topics - English", "Topics", {}, "SELECT 1 FROM t_topic LIMIT 1"},
+    {"Summary - Current Surah",
+     "Summary",
+     {},
      "SELECT 1 FROM t_surah WHERE SurahIntro <> '' LIMIT 1"},
-    {"Intro - Tafseer-e-Velani", "Intro", "about1",
+    {"Intro - Zirvan",
+     "Intro",
+     {"about1"},
      "SELECT 1 FROM t_about WHERE AboutID = 1 AND About <> ''"},
-    {"Biography - Maulana Varesh RA", "Biography", "about2",
+    {"Biography - Translator",
+     "Biography",
+     {"about2", "UT1"},
      "SELECT 1 FROM t_about WHERE AboutID = 2 AND About <> ''"},
-    {"Biography - Allama Haltor Velani RA", "Biography", "about3",
+    {"Biography - Commentator",
+     "Biography",
+     {"about3"},
      "SELECT 1 FROM t_about WHERE AboutID = 3 AND About <> ''"},
 }};
 
-// The caption the content gives a source; none when it has no row for it.
-QString SourceCaption(ContentQuery& query, const QString& slot) {
-    if (slot.isEmpty()) {
-        return {};
+// The name the content gives an entry's source: the caption of its first slot the content
+// has, a caption of the form "Language - Name" giving its name alone; none without one.
+QString SourceName(ContentQuery& query, const TopicSource& source) {
+    for (const char* slot : source.namedBy) {
+        const QString caption =
+            slot != nullptr ? SourceCaption(query, QString::fromLatin1(slot)) : QString();
+        if (!caption.isEmpty()) {
+            return caption.section(QStringLiteral(" - "), -1);
+        }
     }
-    try {
-        query.SetSQL(QStringLiteral("SELECT Caption FROM t_source WHERE Slot = '") +
-                     ContentQuery::Quote(slot) + QStringLiteral("'"));
-        query.Open();
-        const QString caption = query.FieldByName(QStringLiteral("Caption")).AsString();
-        query.Close();
-        return caption;
-    } catch (const ContentError&) {
-        return {};  // content without a source table
-    }
+    return {};
 }
 
 bool HoldsText(ContentQuery& query, const QString& presence) {
@@ -90,10 +98,10 @@ void TfMain::LabelTopicSources() {
     for (size_t entry = 0; entry < kTopicSources.size(); ++entry) {
         const TopicSource& source = kTopicSources[entry];
         QListWidgetItem* item = lstTopics->item(static_cast<int>(entry));
-        const QString caption = SourceCaption(*ABSQuery1, QString::fromLatin1(source.slot));
-        item->setText(caption.isEmpty()
+        const QString name = SourceName(*ABSQuery1, source);
+        item->setText(name.isEmpty()
                           ? QString::fromLatin1(source.name)
-                          : QString::fromLatin1(source.prefix) + QStringLiteral(" - ") + caption);
+                          : QString::fromLatin1(source.prefix) + QStringLiteral(" - ") + name);
         const bool holds = HoldsText(*ABSQuery1, QString::fromLatin1(source.presence));
         item->setFlags(holds ? item->flags() | Qt::ItemIsEnabled
                              : item->flags() & ~Qt::ItemIsEnabled);

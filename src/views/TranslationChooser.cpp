@@ -1,11 +1,15 @@
-#include <QStandardItemModel>
+#include <QComboBox>
 
 #include "content/ContentDatabase.h"
 #include "content/ContentQuery.h"
+#include "content/ContentSources.h"
 #include "shell/Main.h"
+#include "views/ChooserEntries.h"
 
 // The translation chooser names the translators of the content at hand (its t_source
-// table); a translation whose column holds no text is a disabled entry.
+// table); a translation whose column holds no text is a disabled entry, and one whose
+// translator an entry above already names (the same translation in two columns) is not
+// listed.
 namespace {
 
 struct Translation {
@@ -30,44 +34,38 @@ bool HasText(ContentQuery& query, const QString& column) {
 
 // The caption stored for the slot, or the language alone.
 QString Caption(ContentQuery& query, const Translation& translation) {
-    query.SetSQL(QStringLiteral("SELECT Caption FROM t_source WHERE Slot=") + QLatin1Char('\'') +
-                 ContentQuery::Quote(QString::fromLatin1(translation.column)) + QLatin1Char('\''));
-    QString caption;
-    try {
-        query.Open();
-        caption = query.FieldByName(QStringLiteral("Caption")).AsString();
-        query.Close();
-    } catch (const ContentError&) {
-        query.Close();
-    }
+    const QString caption = SourceCaption(query, QString::fromLatin1(translation.column));
     return caption.isEmpty() ? QString::fromLatin1(translation.language) : caption;
 }
 
 }  // namespace
 
-// Fills cbTrans; a stored choice of a translation that is not there becomes the first
+// Fills cbTrans; a stored choice of a translation that is not listed becomes the first
 // one that is.
 void TfMain::LoadTransChooser() {
     cbTrans->clear();
-    int firstPresent = -1;
+    QStringList listed;
     for (const Translation& translation : kTranslations) {
-        const QString column = QString::fromLatin1(translation.column);
-        const bool present = HasText(*ABSQuery1, column);
-        cbTrans->addItem(present ? Caption(*ABSQuery1, translation)
-                                 : QString::fromLatin1(translation.language) +
-                                       QStringLiteral(" - not in this content"));
+        const bool present = HasText(*ABSQuery1, QString::fromLatin1(translation.column));
+        const QString caption = present ? Caption(*ABSQuery1, translation)
+                                        : QString::fromLatin1(translation.language) +
+                                              QStringLiteral(" - not in this content");
+        cbTrans->addItem(caption);
         const int index = cbTrans->count() - 1;
-        if (present && firstPresent < 0) {
-            firstPresent = index;
-        }
         if (!present) {
-            static_cast<QStandardItemModel*>(cbTrans->model())->item(index)->setEnabled(false);
+            DisableEntry(cbTrans, index);
+        } else if (listed.contains(caption)) {
+            HideEntry(cbTrans, index);
+        } else {
+            listed << caption;
         }
     }
-    const auto* model = static_cast<QStandardItemModel*>(cbTrans->model());
-    const bool usable =
-        iTrans >= 0 && iTrans < cbTrans->count() && model->item(iTrans)->isEnabled();
-    if (!usable && firstPresent >= 0) {
-        iTrans = firstPresent;
+    if (!EntryEnabled(cbTrans, iTrans)) {
+        for (int index = 0; index < cbTrans->count(); ++index) {
+            if (EntryEnabled(cbTrans, index)) {
+                iTrans = index;
+                break;
+            }
+        }
     }
 }

@@ -4,14 +4,16 @@
 #include "BuildError.h"
 #include "Credits.h"
 #include "InputFile.h"
+#include "SurahTimings.h"
 
 #include <QFileInfo>
 
-void ApplyTimings(Content& content, MarkerSlot slot, const QString& path) {
+namespace {
+
+// "surah<TAB>ayah<TAB>from_ms[<TAB>to_ms<TAB>audio_url…]" lines.
+SurahTimings ReadTimingLines(const QString& path) {
     const QStringList lines = ReadInputLines(path);
-    AyahKeys keys(content);
-    std::vector<int> lineOf(content.ayahs.size(), 0);
-    QString firstAudio;
+    SurahTimings t;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const int lineNo = int(n) + 1;
         const QStringList f = lines[n].split(u'\t');
@@ -26,13 +28,27 @@ void ApplyTimings(Content& content, MarkerSlot slot, const QString& path) {
         if (f.size() < 3 || !ok[0] || !ok[1] || !ok[2] || v[2] < 0) {
             FailInput(path, lineNo, "expected surah<TAB>ayah<TAB>milliseconds");
         }
-        const int i = keys.Take(v[0], v[1], path, lineNo);
-        AyahRow& row = content.ayahs[i];
-        (slot == MarkerSlot::SMarker ? row.SMarker : row.UMarker) = v[2];
-        lineOf[i] = lineNo;
+        t.starts.push_back({v[0], v[1], v[2], path, lineNo});
         if (v[0] == 1 && v[1] == 1 && f.size() >= 5) {
-            firstAudio = f[4];
+            t.audioUrl = f[4];
         }
+    }
+    return t;
+}
+
+}  // namespace
+
+void ApplyTimings(Content& content, MarkerSlot slot, const QString& path) {
+    const SurahTimings timings = QFileInfo(path).isDir()
+                                     ? ReadTimingsFolder(path, int(content.surahs.size()))
+                                     : ReadTimingLines(path);
+    AyahKeys keys(content);
+    std::vector<const AyahStart*> startOf(content.ayahs.size(), nullptr);
+    for (const AyahStart& s : timings.starts) {
+        const int i = keys.Take(s.surah, s.ayah, s.file, s.line);
+        AyahRow& row = content.ayahs[i];
+        (slot == MarkerSlot::SMarker ? row.SMarker : row.UMarker) = s.ms;
+        startOf[i] = &s;
     }
     keys.RequireAll(path);
     for (size_t i = 1; i < content.ayahs.size(); ++i) {
@@ -41,7 +57,7 @@ void ApplyTimings(Content& content, MarkerSlot slot, const QString& path) {
         const int m = slot == MarkerSlot::SMarker ? a.SMarker : a.UMarker;
         const int b = slot == MarkerSlot::SMarker ? before.SMarker : before.UMarker;
         if (a.SurahID == before.SurahID && m <= b) {
-            FailInput(path, lineOf[i],
+            FailInput(startOf[i]->file, startOf[i]->line,
                       QString("ayah %1:%2 starts at %3 ms, not after ayah %4 (%5 ms)")
                           .arg(a.SurahID)
                           .arg(a.AyahNo)
@@ -51,12 +67,12 @@ void ApplyTimings(Content& content, MarkerSlot slot, const QString& path) {
         }
     }
     const bool recitation = slot == MarkerSlot::SMarker;
-    SetSource(content, {recitation ? "smarker" : "umarker",
-                        recitation ? "Recitation timings" : "Spoken translation timings",
-                        "Ayah starts from " + QFileInfo(path).fileName() +
-                            (firstAudio.isEmpty() ? QString()
-                                                  : "; they belong to the per-surah audio "
-                                                    "files such as " +
-                                                        firstAudio),
-                        "not stated"});
+    SetSource(content,
+              {recitation ? "smarker" : "umarker",
+               recitation ? "Recitation timings" : "Spoken translation timings",
+               "Ayah starts from " + QFileInfo(path).fileName() +
+                   (timings.audioUrl.isEmpty()
+                        ? QString()
+                        : "; they belong to the per-surah audio files such as " + timings.audioUrl),
+               "not stated"});
 }

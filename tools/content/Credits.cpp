@@ -26,9 +26,6 @@ std::vector<SourceRow> NpmSourceRows() {
         {"arabic", "Uthmani text",
          "Uthmani text of The Noble Qur'an Encyclopedia (quranenc.com), from " + kQuranJson,
          kQuranJsonLicence},
-        {"indopak", "Uthmani text (no Indo-Pak text given)",
-         "Uthmani text of The Noble Qur'an Encyclopedia (quranenc.com), from " + kQuranJson,
-         kQuranJsonLicence},
         {"UT1", "Urdu - Maududi",
          "Urdu translation by Abul A'la Maududi, from Tanzil (tanzil.net, ur.maududi), "
          "via " +

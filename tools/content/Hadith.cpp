@@ -24,6 +24,8 @@ const Collection kCollections[] = {
     {"ibnmajah", u"سنن ابن ماجہ", "Sunan Ibn Majah"},
 };
 
+}  // namespace
+
 void SetBook(HadithRow& row, const QString& collection) {
     row.Book = row.BookE = collection;
     for (const Collection& c : kCollections) {
@@ -34,7 +36,11 @@ void SetBook(HadithRow& row, const QString& collection) {
     }
 }
 
-}  // namespace
+void AddHadith(Content& content, HadithRow row) {
+    row.Chapter = row.Topic + u" - حدیث "_qs + ToUrduDigits(QString::number(row.HadithNo));
+    row.HadithID = int(content.hadith.size()) + 1;
+    content.hadith.push_back(std::move(row));
+}
 
 HadithReport ApplyHadith(Content& content, const QString& path) {
     const nlohmann::json doc = ReadJsonDocument(path);
@@ -61,9 +67,7 @@ HadithReport ApplyHadith(Content& content, const QString& path) {
             ++report.dropped;
             continue;
         }
-        row.Chapter = row.Topic + u" - حدیث "_qs + ToUrduDigits(QString::number(row.HadithNo));
-        row.HadithID = int(content.hadith.size()) + 1;
-        content.hadith.push_back(std::move(row));
+        AddHadith(content, std::move(row));
     }
     report.hadith = int(content.hadith.size());
     SetSource(content, {"hadith", content.hadith.empty() ? QString() : content.hadith[0].BookE,

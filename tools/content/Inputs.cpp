@@ -3,7 +3,7 @@
 #include "AyahTimings.h"
 #include "BuildError.h"
 #include "Credits.h"
-#include "Hadith.h"
+#include "HadithEditions.h"
 #include "IndoPakText.h"
 #include "InputFile.h"
 #include "SubjectIndex.h"
@@ -16,6 +16,14 @@
 #include <QTextStream>
 
 namespace {
+
+QString CodePointCounts(const std::map<char16_t, int>& counts) {
+    QStringList parts;
+    for (const auto& [code, n] : counts) {
+        parts << QString("U+%1 %2").arg(int(code), 4, 16, QChar(u'0')).toUpper().arg(n);
+    }
+    return parts.isEmpty() ? "none" : parts.join(", ");
+}
 
 void ApplyTranslations(Content& content, const Options& o, QStringList& notes) {
     const struct {
@@ -113,9 +121,11 @@ void ApplyCredits(Content& content, const Options& o) {
 QStringList ApplyInputs(Content& content, const Options& o) {
     QStringList notes;
     if (!o.indopak.isEmpty()) {
-        const int removed = ApplyIndoPak(content, o.indopak);
-        notes << QString("Ayah1: %1 private-use characters removed (no shipped font draws them)")
-                     .arg(removed);
+        std::map<char16_t, int> removed;
+        ApplyIndoPak(content, o.indopak, &removed);
+        notes << "Ayah1: characters removed (private-use or invisible format, no shipped font "
+                 "draws them): " +
+                     CodePointCounts(removed);
     }
     ApplyTranslations(content, o, notes);
     if (!o.smarker.isEmpty()) {
@@ -139,6 +149,15 @@ QStringList ApplyInputs(Content& content, const Options& o) {
         notes << QString("t_hadith: %1 hadith; %2 without Urdu or English text dropped")
                      .arg(h.hadith)
                      .arg(h.dropped);
+    }
+    if (!o.hadithUr.isEmpty()) {
+        const HadithJoinReport h = ApplyHadithEditions(content, o.hadithUr, o.hadithEn);
+        notes << QString(
+                     "t_hadith: %1 hadith; %2 numbers dropped, %3 of them with a text in one "
+                     "language only")
+                     .arg(h.hadith)
+                     .arg(h.dropped)
+                     .arg(h.oneLanguage);
     }
     ApplyTopics(content, o, notes);
     ApplyCredits(content, o);

@@ -8,16 +8,23 @@ const char* const kUsage =
     "  --out FILE         the content database to write (replaced only when complete and "
     "checked)\n"
     "sources (each optional; .xz files are unpacked with xz):\n"
-    "  --indopak FILE     Indo-Pak text, surah<TAB>ayah<TAB>text, into Ayah1 and Ayah1Simple\n"
+    "  --indopak FILE     Indo-Pak text, surah<TAB>ayah<TAB>text, or for FILE.json a whole-\n"
+    "                     edition {\"quran\": [{chapter, verse, text}]}, into Ayah1, Ayah1Simple\n"
     "  --ur1 FILE         Tanzil XML Urdu translation into UT1 (the commentary's translation)\n"
     "  --ur2 FILE         Tanzil XML Urdu translation into UT (the searched one)\n"
     "  --en1 FILE         Tanzil XML English translation into ET (the searched one)\n"
     "  --en2 FILE         Tanzil XML English translation into ET1\n"
-    "  --tafseer FILE     Urdu commentary, JSON lines {surah, ayah_from, ayah_to, text}\n"
-    "  --smarker FILE     recitation timings, surah<TAB>ayah<TAB>from_ms[<TAB>...]\n"
-    "  --umarker FILE     spoken translation timings, same format\n"
+    "  --tafseer FILE     Urdu commentary, JSON lines {surah, ayah_from, ayah_to, text},\n"
+    "                     or a folder of per-surah files N.json {\"ayahs\": [{ayah, surah, "
+    "text}]}\n"
+    "  --smarker FILE     recitation timings, surah<TAB>ayah<TAB>from_ms[<TAB>...], or a\n"
+    "                     folder of per-surah files N.json {\"audio_files\": [{verse_timings}]}\n"
+    "  --umarker FILE     spoken translation timings, same formats\n"
     "  --hadith FILE      hadith, JSON array {hadith_number, section_name_en, "
     "section_name_ur, text_en, text_ur}\n"
+    "  --hadith-ur FILE, --hadith-en FILE  the Urdu and English editions of one collection\n"
+    "                     {metadata: {sections, section_details}, hadiths: [...]}, joined by "
+    "number\n"
     "  --subjects FILE    subject index, JSON array {category, subcategory, surah, verse}\n"
     "  --subject-list FILE  curated subjects for the generated topic indexes (default: the\n"
     "                     list built into the program)\n"
@@ -42,6 +49,8 @@ QString* ValueOption(Options& o, const QString& name) {
         {"--smarker", &Options::smarker},
         {"--umarker", &Options::umarker},
         {"--hadith", &Options::hadith},
+        {"--hadith-ur", &Options::hadithUr},
+        {"--hadith-en", &Options::hadithEn},
         {"--subjects", &Options::subjects},
         {"--subject-list", &Options::subjectList},
         {"--report", &Options::report},
@@ -84,6 +93,9 @@ Options ParseOptions(const QStringList& args) {
     }
     if (o.npmDir.isEmpty() || o.outPath.isEmpty()) {
         throw BuildError(QString("--npm and --out are required\n") + kUsage);
+    }
+    if (o.hadithUr.isEmpty() != o.hadithEn.isEmpty()) {
+        throw BuildError(QString("--hadith-ur and --hadith-en go together\n") + kUsage);
     }
     return o;
 }

@@ -8,11 +8,12 @@
 struct Options {
     QString npmDir;  // folder holding the unpacked quran-json and quran-meta packages
     QString outPath;
-    QString indopak;                  // Indo-Pak text, surah<TAB>ayah<TAB>text
+    QString indopak;                  // Indo-Pak text, TSV or whole-edition JSON
     QString ur1, ur2, en1, en2;       // Tanzil XML translations into UT1, UT, ET, ET1
-    QString tafseer;                  // Urdu commentary, grouped notes as JSON lines
-    QString smarker, umarker;         // timings, surah<TAB>ayah<TAB>from_ms
+    QString tafseer;                  // Urdu commentary: JSON lines or per-surah folder
+    QString smarker, umarker;         // timings: TSV or per-surah folder
     QString hadith;                   // hadith with Urdu and English text, JSON
+    QString hadithUr, hadithEn;       // the Urdu and English editions of a collection
     QString subjects;                 // subject index {category, subcategory, surah, verse}, JSON
     QString subjectList;              // the curated subjects of the generated topic indexes
     QString report;                   // where to write the per-subject matching report

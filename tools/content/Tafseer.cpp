@@ -5,6 +5,7 @@
 #include "Credits.h"
 #include "InputFile.h"
 #include "JsonInput.h"
+#include "TafsirSurahs.h"
 #include "views/Functions.h"
 
 #include <QFileInfo>
@@ -18,19 +19,15 @@ using nlohmann::json;
 constexpr int kHeadingChars = 120;
 constexpr int kHeadingWords = 16;
 
-struct Note {
-    int surah = 0, from = 0, to = 0, line = 0;
-    QString text;
-};
-
-Note ParseNote(const QString& line, const QString& path, int lineNo) {
+TafseerNote ParseNote(const QString& line, const QString& path, int lineNo) {
     json j;
     try {
         j = json::parse(line.toStdString());
     } catch (const json::parse_error& e) {
         FailInput(path, lineNo, QString("not valid JSON: ") + e.what());
     }
-    Note n;
+    TafseerNote n;
+    n.file = path;
     n.line = lineNo;
     n.surah = JsonInt(j, "surah", path, lineNo);
     n.from = JsonInt(j, "ayah_from", path, lineNo);
@@ -43,6 +40,17 @@ Note ParseNote(const QString& line, const QString& path, int lineNo) {
         FailInput(path, lineNo, QString("ayah_to %1 before ayah_from %2").arg(n.to).arg(n.from));
     }
     return n;
+}
+
+std::vector<TafseerNote> ReadNoteLines(const QString& path) {
+    const QStringList lines = ReadInputLines(path);
+    std::vector<TafseerNote> notes;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].trimmed().isEmpty()) {
+            notes.push_back(ParseNote(lines[i], path, int(i) + 1));
+        }
+    }
+    return notes;
 }
 
 }  // namespace
@@ -61,22 +69,21 @@ NoteParts SplitHeading(const QString& text) {
 }
 
 TafseerReport ApplyTafseer(Content& content, const QString& path) {
-    const QStringList lines = ReadInputLines(path);
+    const std::vector<TafseerNote> notes = QFileInfo(path).isDir()
+                                               ? ReadTafsirFolder(path, int(content.surahs.size()))
+                                               : ReadNoteLines(path);
     const AyahKeys keys(content);
     TafseerReport report;
     QSet<QString> seen;
     int lastSurah = 0, lastFrom = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty()) {
-            continue;
-        }
-        const Note n = ParseNote(lines[i], path, int(i) + 1);
+    for (const TafseerNote& n : notes) {
         const int first = keys.Index(n.surah, n.from);
         if (first < 0 || keys.Index(n.surah, n.to) < 0) {
-            FailInput(path, n.line, QString("no ayah %1:%2-%3").arg(n.surah).arg(n.from).arg(n.to));
+            FailInput(n.file, n.line,
+                      QString("no ayah %1:%2-%3").arg(n.surah).arg(n.from).arg(n.to));
         }
         if (n.surah < lastSurah || (n.surah == lastSurah && n.from < lastFrom)) {
-            FailInput(path, n.line, "note out of commentary order");
+            FailInput(n.file, n.line, "note out of commentary order");
         }
         lastSurah = n.surah;
         lastFrom = n.from;

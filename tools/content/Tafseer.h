@@ -11,6 +11,15 @@ struct NoteParts {
 };
 NoteParts SplitHeading(const QString& text);
 
+// One note of a commentary over the ayahs `from` to `to` of `surah`; `file` and `line`
+// say where it was read (line 0: no line, e.g. an entry of a JSON array).
+struct TafseerNote {
+    int surah = 0, from = 0, to = 0;
+    QString file;
+    int line = 0;
+    QString text;
+};
+
 struct TafseerReport {
     int notes = 0;
     int headings = 0;
@@ -19,8 +28,9 @@ struct TafseerReport {
 };
 
 // Reads an Urdu commentary given as JSON lines {surah, ayah_from, ayah_to, text} in
-// commentary order. Each note becomes one t_tafseer row on its first ayah, RefNo its
-// running number in Extended Arabic-Indic digits and TFTopic its heading; the note's
-// reference " [n]" is appended to UT1 of that ayah. A note repeating an earlier note's
-// text word for word is dropped. A single quote in a heading becomes U+2019.
+// commentary order, or as a folder of per-surah files 1.json … (see TafsirSurahs.h). Each note
+// becomes one t_tafseer row on its first ayah, RefNo its running number in Extended Arabic-Indic
+// digits and TFTopic its heading; the note's reference " [n]" is appended to UT1 of that ayah. A
+// note repeating an earlier note's text word for word is dropped. A single quote in a heading
+// becomes U+2019.
 TafseerReport ApplyTafseer(Content& content, const QString& path);

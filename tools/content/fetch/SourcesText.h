@@ -1,0 +1,4 @@
+#pragma once
+
+// The project's list of the full content's sources (tools/content/sources.json).
+extern const char* const kSourcesJson;
