@@ -128,6 +128,10 @@ int RichEdit::FindAdded(const QString& what, int start, int length) const {
 
 void RichEdit::EnsureLayout() const {
     AddWaitingParts();
+    LayOutAdded();
+}
+
+void RichEdit::LayOutAdded() const {
     auto* self = const_cast<RichEdit*>(this);
     if (updateDepth_ > 0) {
         self->batch_.endEditBlock();
@@ -279,16 +283,21 @@ void RichEdit::ShowHighlight() {
     }
 }
 
+// The lines of a range in the text already added wait for nothing more.
 QRect RichEdit::LinesOf(int start, int length) const {
-    EnsureLayout();
+    if (qint64(start) + std::max(length, 1) > AddedCount()) {
+        AddWaitingParts();
+    }
+    LayOutAdded();
     const auto lineAt = [this](int position) {
         const QTextBlock block = document()->findBlock(position);
         const QRectF box = document()->documentLayout()->blockBoundingRect(block);
         const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
         return line.isValid() ? line.rect().translated(box.topLeft()) : box;
     };
-    const int from = std::clamp(start, 0, CharCount());
-    const int last = std::clamp(start + std::max(length, 1) - 1, from, CharCount());
+    const int count = AddedCount();
+    const int from = std::clamp(start, 0, count);
+    const int last = std::clamp(start + std::max(length, 1) - 1, from, count);
     return lineAt(from).united(lineAt(last)).toAlignedRect();
 }
 

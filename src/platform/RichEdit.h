@@ -112,7 +112,8 @@ class RichEdit : public QTextEdit {
     void ApplyPointSize(double pointSize);
     void ApplyDirection();
     void ApplyInsets();
-    void EnsureLayout() const;
+    void EnsureLayout() const;  // of the whole text
+    void LayOutAdded() const;   // of the text added so far
     QPoint ScrollOffset() const;
     QRegion HighlightRegion(const QRect& area) const;
     void PaintHighlight(const QRect& area);
