@@ -119,7 +119,7 @@ void TfMain::PlaceOverScreen() {
 
 // B: the creation sequence.
 void TfMain::FormCreate() {
-    PlayStartSound();
+    BeginStartSound();
     RegisterFonts();
     lvSurah->setLayoutDirection(Qt::RightToLeft);
     lvPara->setLayoutDirection(Qt::RightToLeft);
@@ -252,8 +252,13 @@ void TfMain::PlaceControls() {
     DeliverPendingResizes(this);
 }
 
-// C: the show message places the window over the primary screen, on top, and shows it.
+// C: the show message places the window over the primary screen, on top, and shows it once
+// the start sound has been played; the splash stays until then.
 void TfMain::ShowMain() {
+    if (StartSoundPlaying()) {
+        AfterStartSound(this, [this] { PostShowMain(); });
+        return;
+    }
     PlaceOverScreen();
     show();
     raise();
@@ -276,6 +281,7 @@ void TfMain::FormDestroy() {
         return;
     }
     destroyed_ = true;
+    StopStartSound();
     SaveSettings();
     RemoveFonts();
     SearchWords.clear();
@@ -283,12 +289,15 @@ void TfMain::FormDestroy() {
     ABSDatabase1.Close();
 }
 
+// The wait window is painted at once; the disabled window is not, as it is painted again
+// when the work is done.
 void TfMain::BeginWait() {
     if (fWait != nullptr) {
         const QRect main = geometry();
         fWait->move(main.center() - fWait->rect().center());
         fWait->show();
     }
+    setUpdatesEnabled(false);
     setEnabled(false);
     QCoreApplication::processEvents();
     // The work that follows would keep the wait window from being painted.
@@ -300,6 +309,7 @@ void TfMain::BeginWait() {
 
 void TfMain::EndWait() {
     setEnabled(true);
+    setUpdatesEnabled(true);
     if (fWait != nullptr) {
         fWait->close();
     }
