@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <cstdio>
 
+#include "BenchContent.h"
+
 #include "platform/NastaliqFont.h"
 
 namespace {
@@ -78,6 +80,7 @@ Times Measure(const QString& family, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     const QString text = SurahText(ZIRVAN_NPM_CACHE "/quran-json/dist/quran_ur.json", 2);
     if (text.isEmpty()) {

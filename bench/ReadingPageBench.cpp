@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchContent.h"
 #include "content/ContentDatabase.h"
 #include "platform/MessageBox.h"
 #include "platform/RichEdit.h"
@@ -63,7 +64,6 @@ void MoveToSurah(TfMain& main, int surah) {
     main.ShowArabicText();
     main.ShowTranslation();
     main.HighlightArabicAyah();
-    main.HighlightTransAyah();
     // What the screen needs before it can paint: both views laid out.
     main.richAyah->LineCount();
     main.richTrans->LineCount();
@@ -72,9 +72,7 @@ void MoveToSurah(TfMain& main, int surah) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     const ScaleFactors factors = ComputeScale(1280, 800);
     ScaleX = factors.x;
@@ -84,7 +82,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     SetMessageHook([](QMessageBox::Icon, const QString&) {});
     ContentDatabase database;
-    database.OpenFile(QStringLiteral(ZIRVAN_CONTENT_DB));
+    database.OpenFile(BenchContentPath());
     TfMain main(database);
     main.setGeometry(0, 0, 1280, 800);
     main.show();

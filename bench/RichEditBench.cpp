@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 
+#include "BenchContent.h"
 #include "platform/Fonts.h"
 #include "platform/RichEdit.h"
 #include "views/Functions.h"
@@ -168,9 +169,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     RegisterFonts();
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,5 @@
 // A new Arabic search for a frequent word (count, first page, colouring) and a Next page,
-// run through the Search page's handlers on the content appended to the built reader, against the
+// run through the Search page's handlers on the benchmark content, against the
 // bare SQLite LIKE count over the searched column in the same run. Prints medians and their ratios.
 
 #include <sqlite3.h>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchContent.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentQuery.h"
 #include "platform/LabelButton.h"
@@ -57,15 +58,12 @@ int BareCount(sqlite3* db, const QString& word) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     // Messages about missing audio folders are not wanted here.
     SetMessageHook([](QMessageBox::Icon, const QString&) {});
     ContentDatabase database;
-    // The image appended to the built reader, opened as the reader opens it.
-    database.OpenAppended(QStringLiteral(ZIRVAN_EXE));
+    database.OpenFile(BenchContentPath());
     TfMain window(database);
     window.setGeometry(0, 0, 1280, 800);
     window.show();

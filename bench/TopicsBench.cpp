@@ -2,8 +2,8 @@
 // most commentary headings, and building the Urdu and English topic trees, each against
 // running its statement alone through the same query. Prints times and ratios.
 //
-// topics-bench [CONTENT]: CONTENT defaults to the content built with the reader. A
-// content without commentary or topic indexes is copied and given generated ones of the
+// topics-bench [CONTENT]: CONTENT defaults to the benchmark content (the full sample content when
+// built). A content without commentary or topic indexes is copied and given generated ones of the
 // shipped sizes (a note per ayah under a heading per three ayahs, 488 Urdu topics, 1047
 // English topics in four levels).
 
@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchContent.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentQuery.h"
 #include "platform/MessageBox.h"
@@ -101,12 +102,13 @@ void GenerateTopics(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     SetMessageHook([](QMessageBox::Icon, const QString&) {});
 
-    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ZIRVAN_CONTENT_DB);
+    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : BenchContentPath();
     ContentDatabase database;
     database.OpenFile(path);
     ContentQuery probe(database);

@@ -2,6 +2,7 @@
 
 #include "platform/AudioOutput.h"
 #include "platform/MediaError.h"
+#include "platform/SoundTimeline.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,12 +26,14 @@ class ClockAudioOutput : public AudioOutput {
         sampleRate = rate;
         channels = channelCount;
         source = from;
-        playedFrames = pulledFrames = soundEnd = 0;
+        playedFrames = pulledFrames = 0;
+        sound.Reset();
     }
     void Suspend() override { suspended = true; }
     void Resume() override { suspended = false; }
     void SetVolume(double linear) override { volume = linear; }
-    qint64 QueuedFrames() const override { return std::max<qint64>(0, soundEnd - playedFrames); }
+    qint64 QueuedFrames() const override { return sound.Handed() - sound.PlayedAt(playedFrames); }
+    qint64 LatencyFrames() const override { return pulledFrames - playedFrames; }
 
     // Returns the number of frames of sound the source gave (silence fills the rest).
     qint64 Advance(qint64 ms) {
@@ -48,8 +51,7 @@ class ClockAudioOutput : public AudioOutput {
             filled += got;
         }
         played.insert(played.end(), buffer.begin(), buffer.begin() + filled * channels);
-        if (filled > 0)
-            soundEnd = pulledFrames + filled;
+        sound.Add(pulledFrames, filled);
         pulledFrames += wanted;
         return filled;
     }
@@ -58,5 +60,5 @@ class ClockAudioOutput : public AudioOutput {
     PcmSource* source = nullptr;
     qint64 playedFrames = 0;  // of the stream, sound and silence
     qint64 pulledFrames = 0;
-    qint64 soundEnd = 0;  // the stream frame after the source's last frame
+    SoundTimeline sound;  // where the source's frames are in the stream
 };

@@ -134,4 +134,17 @@ TEST_F(GoToTest, ASurahRukuPlaysItsFirstAyah) {
     EXPECT_EQ(FinishSegment(), Segment(R, 78, 31));
 }
 
+// Choosing the para-ruku entry of the current ayah plays it again, also after an entry of
+// another surah was chosen before any audio was open.
+TEST_F(GoToTest, TheCurrentParaRukuEntryPlaysAgain) {
+    TfMain& w = OpenAt(114, 1, rmRecitation);
+    ASSERT_TRUE(SelectParaRaku(w, 78, 31));
+    w.lstPRakuDblClick();
+    EXPECT_EQ(w.iSurah, 78);
+    PlayFor(30);
+    ASSERT_TRUE(SelectParaRaku(w, 78, 31));
+    w.lstPRakuDblClick();
+    EXPECT_EQ(FinishSegment(), Segment(R, 78, 31));
+}
+
 }  // namespace

@@ -139,8 +139,8 @@ TEST_F(KBoardTest, PlacesFollowTheScaleFactors) {
     EXPECT_EQ(board->grpSearchIn->font().pointSize(), 12);
 }
 
-// The keys take the font the page gives the keyboard; the box and the Search key keep
-// their own sizes.
+// The keys keep the keyboard's own font, "Nafees Naskh" at 11 x ScaleFont, whatever font
+// the page gives the keyboard; the box and the Search key keep their own sizes.
 TEST_F(KBoardTest, FillsItsPanelWithThePagesFont) {
     Build();
     EXPECT_EQ(board->geometry(), QRect(0, 0, 800, 98));
@@ -148,7 +148,8 @@ TEST_F(KBoardTest, FillsItsPanelWithThePagesFont) {
     panel->resize(1000, 108);
     EXPECT_EQ(board->geometry(), QRect(0, 0, 1000, 108));
     EXPECT_EQ(board->Keys[0]->font().family(), u"Nafees Naskh"_qs);
-    EXPECT_EQ(board->Keys[0]->font().pointSize(), 16);
+    EXPECT_EQ(board->Keys[0]->font().pointSize(), 11);
+    EXPECT_EQ(board->Keys[46]->font().pointSize(), 11);
     EXPECT_EQ(board->txtSearch->font().pointSize(), 8);
     EXPECT_EQ(board->grpShowTrans->font().family(), u"Tahoma"_qs);
     EXPECT_EQ(board->layoutDirection(), Qt::RightToLeft);
@@ -267,7 +268,7 @@ TEST_F(KBoardTest, SearchLanguageSetsTheBoxDirectionAndSize) {
         EXPECT_EQ(board->txtSearch->layoutDirection(), c.direction) << c.lang;
         EXPECT_EQ(Box(), u"the Lord"_qs);
     }
-    EXPECT_EQ(board->Keys[0]->font().pointSize(), 16);
+    EXPECT_EQ(board->Keys[0]->font().pointSize(), 11);
 }
 
 TEST_F(KBoardTest, TranslationChoiceSetsTransLang) {

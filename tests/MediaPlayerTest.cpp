@@ -20,6 +20,8 @@ using Value = MediaPlayer::NotifyValue;
 // 3 s of mono tone at 44.1 kHz, and 1 s of stereo.
 const Tone Long{44100, 1, 132300, {"-b", "64"}};
 const Tone Short{44100, 2, 44100, {"-b", "128"}};
+// 0.5 s of mono tone, in the format of Long.
+const Tone Half{44100, 1, 22050, {"-b", "64"}};
 
 class MediaPlayerTest : public testing::Test {
   protected:
@@ -27,10 +29,12 @@ class MediaPlayerTest : public testing::Test {
         dir = new QTemporaryDir;
         ASSERT_TRUE(WriteToneMp3(Long, LongFile()));
         ASSERT_TRUE(WriteToneMp3(Short, ShortFile()));
+        ASSERT_TRUE(WriteToneMp3(Half, HalfFile()));
     }
     static void TearDownTestSuite() { delete dir; }
     static QString LongFile() { return dir->filePath("long.mp3"); }
     static QString ShortFile() { return dir->filePath("short.mp3"); }
+    static QString HalfFile() { return dir->filePath("half.mp3"); }
 
     MediaPlayerTest() {
         auto clock = std::make_unique<ClockAudioOutput>();
@@ -100,6 +104,65 @@ TEST_F(MediaPlayerTest, SegmentEndReportsSuccessOnce) {
     EXPECT_EQ(output->Advance(1000), 0);
     EXPECT_EQ(Reports().size(), 1u);
     EXPECT_EQ(qint64(output->played.size()), FramesOf(1000));
+}
+
+// What follows a play of Long's 1000-1500 ms, and what the output hears of it.
+TEST_F(MediaPlayerTest, ACuedSegmentFollowsThePlayWithoutAGap) {
+    const struct Case {
+        const char* name;
+        QString file;
+        qint64 from, to;
+        bool follows;
+    } cases[] = {
+        {"where the play ends", LongFile(), 1500, 2000, true},
+        {"elsewhere in the same file", LongFile(), 2000, 2500, false},
+        {"in another file", HalfFile(), 0, 500, true},
+        {"in a file of another format", ShortFile(), 0, 500, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        output->played.clear();
+        player->Open(LongFile());
+        PlayWithReport(1000, 1500);
+        player->Cue(c.file, c.from, c.to);
+        EXPECT_EQ(output->Advance(500), FramesOf(500));
+        EXPECT_EQ(Reports(), std::vector{Value::Successful}) << "the play reports at its end";
+        EXPECT_EQ(output->Advance(100), c.follows ? FramesOf(100) : 0);
+        if (!c.follows) {
+            EXPECT_EQ(player->GetMode(), Mode::Stopped);
+            continue;
+        }
+        EXPECT_EQ(player->GetMode(), Mode::Playing);
+        EXPECT_EQ(player->Position(), c.from + 100);
+        // The sequence takes the cued segment over: no restart, one report at its end.
+        player->Open(c.file);
+        PlayWithReport(c.from, c.to);
+        EXPECT_EQ(output->Advance(300), FramesOf(300));
+        EXPECT_EQ(Reports(), std::vector{Value::Successful});
+        EXPECT_EQ(output->Advance(200), FramesOf(100));
+        EXPECT_EQ(Reports(), (std::vector{Value::Successful, Value::Successful}));
+        EXPECT_EQ(player->Position(), c.to);
+        const Tone& tone = c.file == LongFile() ? Long : Half;
+        for (qint64 frame = 0; frame < FramesOf(500); frame += 441) {
+            ASSERT_NEAR(output->played[FramesOf(500) + frame],
+                        ToneSample(tone, FramesOf(c.from) + frame), 600)
+                << "frame " << frame << " of the cued segment (MP3 is lossy)";
+        }
+    }
+}
+
+// An appended file is part of the play: the play reports once, at the end of that file.
+TEST_F(MediaPlayerTest, AnAppendedFileIsPartOfThePlay) {
+    player->Open(LongFile());
+    PlayWithReport(0, 100);
+    player->Append(HalfFile());
+    EXPECT_THROW(player->Append(ShortFile()), MediaError) << "another format";
+    EXPECT_EQ(output->Advance(590), FramesOf(590));
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_EQ(output->Advance(100), FramesOf(10));
+    EXPECT_EQ(Reports(), std::vector{Value::Successful});
+    EXPECT_EQ(player->GetMode(), Mode::Stopped);
 }
 
 TEST_F(MediaPlayerTest, PlayWithoutNotifyReportsNothing) {

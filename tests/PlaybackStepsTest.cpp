@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 constexpr AudioSide R = AudioSide::Recitation;
@@ -112,6 +115,49 @@ TEST(PlaybackSteps, CheckBoxesStepThroughTheModes) {
         EXPECT_EQ(ModeAfterClick(c.mode, c.box), c.change)
             << "mode " << c.mode << ", " << (c.box == R ? "recitation" : "translation") << " box";
     }
+}
+
+// A side that cannot play leaves the other side of the mode, or no audio.
+TEST(PlaybackSteps, LeavingASideOutKeepsTheOther) {
+    const struct Case {
+        int mode;
+        AudioSide side;
+        int remaining;
+    } cases[] = {
+        {rmBoth, R, rmTranslation},
+        {rmBoth, T, rmRecitation},
+        {rmRecitation, R, rmNone},
+        {rmRecitation, T, rmRecitation},
+        {rmTranslation, R, rmTranslation},
+        {rmTranslation, T, rmNone},
+        {rmNone, R, rmNone},
+        {rmNone, T, rmNone},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ModeWithout(c.mode, c.side), c.remaining)
+            << "mode " << c.mode << " without " << (c.side == R ? "recitation" : "translation");
+    }
+}
+
+// Ayah files are named by surah and ayah; the Bismillah is 1:1 and comes before ayah 1 of
+// every surah but 1 and 9, unless the set says its first ayahs hold it.
+TEST(SurahAudioFiles, AyahByAyahFoldersAndTheirBismillah) {
+    QTemporaryDir folder;
+    EXPECT_EQ(AyahFile(folder.path(), 2, 255), folder.filePath("002255.mp3"));
+    EXPECT_EQ(SurahLayout(folder.path(), R, 2), AudioLayout::None);
+    EXPECT_EQ(SurahLayout(QString(), R, 2), AudioLayout::None);
+    for (const char* name : {"001001.mp3", "002001.mp3", "003.mp3", "003001.mp3", "004U.mp3"}) {
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    }
+    EXPECT_EQ(SurahLayout(folder.path(), R, 2), AudioLayout::Ayah);
+    EXPECT_EQ(SurahLayout(folder.path(), R, 3), AudioLayout::Surah) << "a surah file wins";
+    EXPECT_EQ(SurahLayout(folder.path(), T, 4), AudioLayout::Surah);
+    EXPECT_EQ(SurahLayout(folder.path(), R, 4), AudioLayout::None);
+    for (const auto& [surah, plays] : {std::pair{1, false}, {2, true}, {9, false}, {114, true}}) {
+        EXPECT_EQ(PlaysBismillah(folder.path(), surah), plays) << surah;
+    }
+    QFile(folder.filePath("bismillah-in-first-ayah")).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(PlaysBismillah(folder.path(), 2));
 }
 
 TEST(SurahAudioFiles, NamesAreThreeDigitsInTheirFolders) {

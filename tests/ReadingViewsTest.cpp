@@ -363,7 +363,7 @@ TEST_F(ReadingViewsTest, ChoosingATranslationRebuildsOnlyTheTranslation) {
 
 TEST_F(ReadingViewsTest, ZoomBarsStoreAtOnceAndZoomTheirViewsOnce) {
     TfMain& main = Open();
-    EXPECT_FALSE(main.trkAyah->hasTracking());
+    EXPECT_TRUE(main.trkAyah->hasTracking());
     main.trkTrans->setValue(150);
     EXPECT_EQ(main.iZoomTrans, 150);
     ProcessUntil([&] { return main.richTrans->ZoomFactor() == 1.5; });
@@ -381,6 +381,14 @@ TEST_F(ReadingViewsTest, ZoomBarsStoreAtOnceAndZoomTheirViewsOnce) {
     main.trkAyah->setValue(100);
     main.trkAyahChange();
     EXPECT_DOUBLE_EQ(main.richAyah->ZoomFactor(), 1.0);
+
+    // While the bar is dragged, not only once it is let go.
+    main.trkAyah->setSliderDown(true);
+    main.trkAyah->setSliderPosition(150);
+    ProcessUntil([&] { return main.richAyah->ZoomFactor() == 1.5; });
+    EXPECT_DOUBLE_EQ(main.richAyah->ZoomFactor(), 1.5);
+    EXPECT_TRUE(main.trkAyah->isSliderDown());
+    main.trkAyah->setSliderDown(false);
 }
 
 TEST_F(ReadingViewsTest, StoredZoomIsAppliedAtStart) {

@@ -17,7 +17,8 @@ struct AudioSurah {
     int surah;
     int ayahs;
 };
-const AudioSurah kAudioSurahs[] = {{1, 7}, {78, 40}, {101, 11}, {113, 5}, {114, 6}};
+const AudioSurah kAudioSurahs[] = {{1, 7},   {78, 40}, {101, 11}, {103, 3},
+                                   {108, 3}, {113, 5}, {114, 6}};
 
 bool WriteMarkers(const QString& database) {
     sqlite3* db = nullptr;
@@ -29,7 +30,9 @@ bool WriteMarkers(const QString& database) {
         QStringLiteral(
             "UPDATE t_ayah SET SMarker=0, UMarker=0;"
             "UPDATE t_ayah SET SMarker=(AyahNo-1)*%1, UMarker=(AyahNo-1)*%2 WHERE SurahID IN "
-            "(1, 78, 101, 113, 114);")
+            "(1, 78, 101, 113, 114);"
+            "UPDATE t_ayah SET SMarker=(AyahNo-1)*%1 WHERE SurahID=103;"
+            "UPDATE t_ayah SET UMarker=(AyahNo-1)*%2 WHERE SurahID=108;")
             .arg(kRecitationMs)
             .arg(kTranslationMs);
     const bool ok =
@@ -116,6 +119,11 @@ TfMain& RecitationFixture::OpenAt(int surah, int ayah, int mode, int paged) {
     }
     database.OpenFile(content->database);
     window = std::make_unique<TfMain>(database);
+    for (MediaPlayer* player : {window->mp1, window->mp2}) {
+        QObject::connect(player, &MediaPlayer::Notify, [this, player] {
+            reportsSeen += player->GetNotifyValue() == MediaPlayer::NotifyValue::Successful;
+        });
+    }
     QCoreApplication::sendPostedEvents();
     return *window;
 }
@@ -155,20 +163,27 @@ std::string RecitationFixture::FinishSegment() {
         return "two players";
     }
     const bool recitation = w.mp1->GetMode() == MediaPlayer::Mode::Playing;
+    const int heardSurah = w.iSurah;
+    const int heardAyah = w.iAyah;
     MediaPlayer* player = recitation ? w.mp1 : w.mp2;
     // The Arabic highlight follows the sound.
     const QString marker = QChar(0xFD3F) + ToUrduDigits(QString::number(w.iAyah)) + QChar(0xFD3E);
     EXPECT_TRUE(w.richAyah->HighlightedText().contains(marker))
         << "ayah " << w.iSurah << ":" << w.iAyah << " is not highlighted";
     const qint64 from = player->Position();
-    outputs[recitation ? 0 : 1]->Advance(10000);
-    const std::string heard = QStringLiteral("%1 %2:%3 %4-%5")
-                                  .arg(recitation ? "recitation" : "translation")
-                                  .arg(w.iSurah)
-                                  .arg(w.iAyah)
-                                  .arg(from)
-                                  .arg(player->Position())
-                                  .toStdString();
-    QCoreApplication::sendPostedEvents();
-    return heard;
+    // A millisecond at a time, as the sound device plays, until the segment's end is reported.
+    const size_t before = reportsSeen;
+    qint64 to = from;
+    for (int ms = 0; ms < 10000 && reportsSeen == before; ++ms) {
+        outputs[recitation ? 0 : 1]->Advance(1);
+        to = player->Position();
+        QCoreApplication::sendPostedEvents();
+    }
+    return QStringLiteral("%1 %2:%3 %4-%5")
+        .arg(recitation ? "recitation" : "translation")
+        .arg(heardSurah)
+        .arg(heardAyah)
+        .arg(from)
+        .arg(to)
+        .toStdString();
 }

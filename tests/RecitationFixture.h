@@ -13,8 +13,9 @@
 // Content and audio folders for playing whole surahs in the tests: a copy of the built content
 // whose surahs 1 (7 ayahs), 78 (40), 101 (11), 113 (5) and 114 (6) have ayah markers every
 // kRecitationMs in the recitation and every kTranslationMs in the translation, with tones of
-// exactly that length per ayah made by lame; surah 2 has files but markers left at 0; no
-// other surah has files. Built once per run.
+// exactly that length per ayah made by lame; surahs 103 (3 ayahs) and 108 (3) have files on
+// both sides but markers only in the recitation (103) or only in the translation (108); surah 2
+// has files but markers left at 0; no other surah has files. Built once per run.
 constexpr int kRecitationMs = 100;
 constexpr int kTranslationMs = 60;
 
@@ -41,8 +42,9 @@ class RecitationFixture : public MainWindowFixture {
     TfMain& OpenAt(int surah, int ayah, int mode, int paged = 1);
 
     // The segment now playing, as "recitation 1:3 200-300" (side, the position while
-    // it plays, its bounds in ms), played to its end; then the end's report is delivered, as
-    // the event loop would. "none" when no player plays, "two players" when both do.
+    // it plays, its bounds in ms as heard), played a millisecond at a time, delivering what
+    // the event loop would, until its end is reported. "none" when no player plays, "two
+    // players" when both do.
     std::string FinishSegment();
     // The segment the test expects for the position: its marker to the next ayah's.
     static std::string Segment(AudioSide side, int surah, int ayah);
@@ -52,6 +54,7 @@ class RecitationFixture : public MainWindowFixture {
     void PlayFor(int ms);
 
     bool soundDevice = true;
+    size_t reportsSeen = 0;  // successful reports of either player
     std::vector<ClockAudioOutput*> outputs;
     const RecitationContent* content = nullptr;
 

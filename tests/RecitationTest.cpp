@@ -5,6 +5,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
+#include "recitation/AudioMessages.h"
 #include "recitation/SurahAudioFiles.h"
 
 namespace {
@@ -228,6 +229,8 @@ TEST_F(RecitationTest, WithoutASoundDeviceOpeningFailsWithAMessage) {
     EXPECT_EQ(PlayersPlaying(), 0);
 }
 
+// A recitation file that cannot be decoded leaves the recitation out with a message; the
+// translation plays on.
 TEST_F(RecitationTest, BadRecitationFilesFailToOpenWithAMessage) {
     QFile good(QDir(content->audio).filePath(AudioFileName(R, 1)));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
@@ -255,34 +258,34 @@ TEST_F(RecitationTest, BadRecitationFilesFailToOpenWithAMessage) {
         messages.clear();
         w.lblStartClick();
         EXPECT_EQ(messages, std::vector<QString>{kRecitationFailed});
-        EXPECT_EQ(w.iRecitation, rmNone);
+        EXPECT_EQ(w.iRecitation, rmTranslation);
         EXPECT_FALSE(w.chkRecitation->isChecked());
         EXPECT_TRUE(w.chkTranslation->isChecked());
-        EXPECT_EQ(PlayersPlaying(), 0);
+        EXPECT_EQ(FinishSegment(), Segment(T, 1, 1));
         window.reset();
         UseFolder(content->audio);
     }
 }
 
-// Markers left at 0 cannot cut a surah into ayahs: one message, audio off, nothing opened.
+// Markers left at 0 on both sides: a message for each, audio off, nothing opened.
 TEST_F(RecitationTest, ASurahWithoutMarkersIsNotPlayed) {
     TfMain& w = OpenAt(1, 1, rmBoth);
     messages.clear();
     w.lvSurah->setCurrentItem(w.lvSurah->topLevelItem(1));
     w.lvSurahDblClick();
     EXPECT_EQ(w.iSurah, 2);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].contains("markers are missing")) << messages[0].toStdString();
+    EXPECT_EQ(messages, (std::vector{MarkersMissingMessage(R), MarkersMissingMessage(T)}));
     EXPECT_EQ(w.iRecitation, rmNone);
     EXPECT_FALSE(w.chkRecitation->isChecked());
+    EXPECT_FALSE(w.chkTranslation->isChecked());
     EXPECT_FALSE(w.PlayerOpen());
     w.lvSurah->setCurrentItem(w.lvSurah->topLevelItem(2));
     w.lvSurahDblClick();
-    EXPECT_EQ(messages.size(), 1u) << "with audio off no more messages";
+    EXPECT_EQ(messages.size(), 2u) << "with audio off no more messages";
 }
 
-// A surah without files switches audio off without a message and plays nothing.
-TEST_F(RecitationTest, ANextSurahWithoutFilesStopsSilently) {
+// A surah without files switches its side off, saying once how to fetch it.
+TEST_F(RecitationTest, ANextSurahWithoutFilesSaysOnceHowToFetchIt) {
     TfMain& w = OpenAt(101, 11, rmRecitation);
     messages.clear();
     w.lblStartClick();
@@ -292,29 +295,48 @@ TEST_F(RecitationTest, ANextSurahWithoutFilesStopsSilently) {
     EXPECT_EQ(w.iRecitation, rmNone);
     EXPECT_FALSE(w.chkRecitation->isChecked());
     EXPECT_EQ(PlayersPlaying(), 0);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages, std::vector{SurahMissingMessage(R, 102)});
+    EXPECT_TRUE(messages[0].contains("zirvan-audio get husary --surahs 102"));
+    w.chkRecitationMouseUp();
+    EXPECT_EQ(messages.size(), 1u) << "said once";
+    EXPECT_FALSE(w.chkRecitation->isChecked());
 }
 
-// Without the translation folder, both modes play the recitation alone, on into the next
-// surah; translation alone plays nothing and says nothing more.
-TEST_F(RecitationTest, AMissingSideIsPassedOver) {
+// Without the translation folder the translation is left out at once: both modes play the
+// recitation alone, on into the next surah.
+TEST_F(RecitationTest, AMissingFolderLeavesItsSideOut) {
     QTemporaryDir folder;
     QFile::link(QDir(content->audio).filePath(QStringLiteral("recite_dorsam")),
                 folder.filePath(QStringLiteral("recite_dorsam")));
     UseFolder(folder.path());
     TfMain& w = OpenAt(113, 4, rmBoth);
     EXPECT_FALSE(w.bTransAudio);
+    messages.clear();
     w.lblStartClick();
+    EXPECT_TRUE(messages.empty()) << "the folder was reported at start";
+    EXPECT_EQ(w.iRecitation, rmRecitation);
+    EXPECT_FALSE(w.chkTranslation->isChecked());
     EXPECT_EQ(FinishSegment(), Segment(R, 113, 4));
     EXPECT_EQ(FinishSegment(), Segment(R, 113, 5));
     EXPECT_EQ(FinishSegment(), Segment(R, 114, 1));
     w.chkRecitationMouseUp();
-    EXPECT_EQ(w.iRecitation, rmTranslation);
+    EXPECT_EQ(w.iRecitation, rmNone);
     EXPECT_EQ(FinishSegment(), Segment(R, 114, 2));
     EXPECT_EQ(FinishSegment(), "none");
-    EXPECT_EQ(w.iAyah, 2);
+    window.reset();
+}
+
+// Without the recitation folder, "Both" plays the translation from the first Start on.
+TEST_F(RecitationTest, WithoutTheRecitationFolderTheFirstStartPlaysTheTranslation) {
+    QTemporaryDir folder;
+    QFile::link(QDir(content->audio).filePath(QStringLiteral("trans_urdu")),
+                folder.filePath(QStringLiteral("trans_urdu")));
+    UseFolder(folder.path());
+    TfMain& w = OpenAt(1, 2, rmBoth);
     w.lblStartClick();
-    EXPECT_EQ(PlayersPlaying(), 0);
+    EXPECT_EQ(w.iRecitation, rmTranslation);
+    EXPECT_EQ(FinishSegment(), Segment(T, 1, 2));
+    EXPECT_EQ(FinishSegment(), Segment(T, 1, 3));
     window.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextFrame>
 
@@ -277,4 +278,39 @@ TEST(RichEdit, BatchUpdateNestsAndLinesSeeTheTextInside) {
     EXPECT_EQ(rich.Text(), "first\r\n" + Words(60));
     rich.EndUpdate();  // unbalanced: ignored
     EXPECT_TRUE(rich.updatesEnabled());
+}
+
+TEST(RichEdit, PartsGoInFromTheEventLoopInOrderAndWholeTextReadsAddThemFirst) {
+    const auto addBy = [](RichEdit& rich, const QString& text) {
+        return [&rich, text] { rich.AddRun(text, QTextCharFormat()); };
+    };
+    RichEdit rich;
+    rich.show();
+    rich.SetBasePointSize(10);
+    rich.AddRun("a\n", QTextCharFormat());
+    rich.AddInParts({addBy(rich, "b\n"), addBy(rich, "c")});
+    EXPECT_TRUE(rich.PartsWaiting());
+    EXPECT_EQ(rich.document()->toPlainText(), QString("a\n"));
+    // The view zoomed meanwhile: the parts come at the zoomed size.
+    rich.SetZoom(2, 1);
+    for (int turns = 0; rich.PartsWaiting() && turns < 100; ++turns) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(rich.PartsWaiting());
+    EXPECT_EQ(rich.document()->toPlainText(), QString("a\nb\nc"));
+    EXPECT_DOUBLE_EQ(FormatAt(rich, 4).fontPointSize(), 20);
+    // Whole-text reads add what waits first.
+    rich.AddInParts({addBy(rich, "d")});
+    EXPECT_EQ(rich.Text(), "a\r\nb\r\ncd");
+
+    // A caret in the text already there leaves the rest waiting; a new text drops it.
+    rich.Clear();
+    rich.AddRun("x\n", QTextCharFormat());
+    rich.AddInParts({addBy(rich, "y")});
+    rich.SetSelection(0, 0);
+    EXPECT_TRUE(rich.PartsWaiting());
+    rich.SetText("z");
+    EXPECT_FALSE(rich.PartsWaiting());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rich.Text(), "z");
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -567,6 +569,67 @@ TEST_F(SearchPageTest, BlankRequestLeavesTheResultsPageable) {
     Next();
     EXPECT_EQ(Info(), Page(23, 11, 20));
     ExpectUsable();
+}
+
+// A page that finds nothing (the Arabic condition run over the English text) leaves the
+// numbering where the page on screen has it.
+TEST_F(SearchPageTest, APageThatFindsNothingLeavesThePagingInStep) {
+    SearchOnKeys(Word23);
+    SearchIn(slEnglish);
+    Next();
+    EXPECT_EQ(messages, std::vector<QString>({u"No record fount..."_qs}));
+    SearchIn(slArabic);
+    Next();
+    EXPECT_EQ(Info(), Page(23, 11, 20));
+    ASSERT_EQ(Lines(Main().richSearch).size(), 10);
+    EXPECT_TRUE(Lines(Main().richSearch)[0].startsWith(u"11"_qs + NumberStop));
+    Next();
+    EXPECT_EQ(Info(), Page(23, 21, 23));
+    Previous();
+    EXPECT_EQ(Info(), Page(23, 11, 20));
+    ExpectUsable();
+}
+
+// The longest search the statements take is run; one word more is refused with a message,
+// the results on screen kept and still pageable.
+TEST_F(SearchPageTest, ASearchOfTooManyWordsIsRefused) {
+    QStringList words;
+    for (qsizetype i = 0; i < MaxSearchWords; ++i) {
+        words << Word23;
+    }
+    TypeAndEnter(words.join(u' '));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Info(), Page(23, 1, 10));
+    Next();
+    EXPECT_EQ(Info(), Page(23, 11, 20));
+    TypeAndEnter(words.join(u' ') + u' ' + Word10);
+    EXPECT_EQ(messages, std::vector<QString>({u"The search is too long: at most 400 words can "
+                                              u"be searched at once."_qs}));
+    EXPECT_EQ(Info(), Page(23, 11, 20));
+    Next();
+    EXPECT_EQ(Info(), Page(23, 21, 23));
+    ExpectUsable();
+}
+
+// The text is written with the Arabic forms of heh, yeh and kaf, which the search takes
+// for the keyboard's: every ayah found shows its match in blue.
+TEST_F(SearchPageTest, WordsFoundInOtherLetterFormsAreColoured) {
+    const QString allah = u"\u0627\u0644\u0644\u06C1"_qs;  // اللہ as typed
+    SearchOnKeys(allah);
+    ASSERT_TRUE(Info().startsWith(u" Ayahs found "_qs)) << Info().toStdString();
+    const QList<Range> blue = BlueRanges(Main().richSearch);
+    const QString text = Main().richSearch->document()->toPlainText();
+    int line = 0;
+    for (QTextBlock block = Main().richSearch->document()->begin(); block.isValid();
+         block = block.next(), ++line) {
+        const auto inBlock = [&block](const Range& r) {
+            return r.start >= block.position() && r.start < block.position() + block.length();
+        };
+        EXPECT_TRUE(std::any_of(blue.begin(), blue.end(), inBlock)) << "line " << line;
+    }
+    ASSERT_FALSE(blue.isEmpty());
+    const QString first = text.mid(blue[0].start, blue[0].length);
+    EXPECT_TRUE(first.contains(u'\u0647')) << first.toStdString();  // the text's heh
 }
 
 TEST_F(SearchPageTest, PagingLabelsChangeColourWithTheMouse) {

@@ -1,14 +1,21 @@
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+#include <map>
 
 #include "MainWindowFixture.h"
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
 #include "shell/Scale.h"
+#include "shell/TerminationSignals.h"
 #include "shell/Wait.h"
 
 namespace {
@@ -82,13 +89,124 @@ TEST_F(ShellTest, MalformedValuesFallBackOneByOneAndTheSaveRepairsThem) {
     EXPECT_EQ(main.iZoomAyah, 120);
     EXPECT_EQ(main.iZoomTrans, 100);  // missing
     EXPECT_EQ(main.iPagedView, 0);
-    EXPECT_FALSE(main.chkRecitation->isChecked());  // a mode of 7 leaves the boxes as designed
-    EXPECT_FALSE(main.chkTranslation->isChecked());
+    EXPECT_EQ(main.iRecitation, rmBoth);  // no mode 7
+    EXPECT_TRUE(main.chkRecitation->isChecked());
+    EXPECT_TRUE(main.chkTranslation->isChecked());
     window.reset();
     const auto stored = StoredSettings();
     EXPECT_EQ(stored.value("iVolume").toInt(), 500);
     EXPECT_EQ(stored.value("iSurah").toInt(), 1);
     EXPECT_EQ(stored.value("iZoomTrans").toInt(), 100);
+}
+
+// Each value outside its range is taken for its first-run value, shown so and saved so.
+TEST_F(ShellTest, StoredValuesOutOfRangeFallBackToTheirFirstRunValues) {
+    struct Case {
+        const char* name;
+        int stored;
+        int firstRun;
+    } cases[] = {
+        {"iVolume", 1001, 500}, {"iVolume", -1, 500},  {"iSurah", 0, 1},
+        {"iRecitation", 42, 1}, {"iRecitation", 0, 1}, {"iTrans", 4, 0},
+        {"iScript", 2, 0},      {"iZoomAyah", 0, 100}, {"iZoomAyah", 201, 100},
+        {"iZoomTrans", 0, 100}, {"iPagedView", 5, 1},  {"iPagedView", -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
+        StoreSettings({{"iSurah", 1}, {c.name, c.stored}});
+        TfMain& main = Open();
+        const std::map<std::string, int> fields = {
+            {"iVolume", main.iVolume},         {"iSurah", main.iSurah},
+            {"iRecitation", main.iRecitation}, {"iTrans", main.iTrans},
+            {"iScript", main.iScript},         {"iZoomAyah", main.iZoomAyah},
+            {"iZoomTrans", main.iZoomTrans},   {"iPagedView", main.iPagedView}};
+        EXPECT_EQ(fields.at(c.name), c.firstRun);
+        EXPECT_EQ(main.chkPagedView->isChecked(), main.iPagedView == 1);
+        EXPECT_EQ(main.chkRecitation->isChecked() || main.chkTranslation->isChecked(),
+                  main.iRecitation != rmNone);
+        EXPECT_EQ(main.trkAyah->value(), main.iZoomAyah);
+        window.reset();
+        EXPECT_EQ(StoredSettings().value(c.name).toInt(), c.firstRun);
+    }
+}
+
+// Settings that cannot be written cost a message at close naming the file and the reason.
+TEST_F(ShellTest, SettingsThatCannotBeWrittenAreReportedAtClose) {
+    struct Case {
+        const char* name;
+        std::function<void(const QDir& home)> spoil;
+        QString reason;
+    } cases[] = {
+        {"a folder in the file's place",
+         [](const QDir& home) { home.mkpath(QStringLiteral("Zirvan/ZirvanV2.conf")); },
+         QStringLiteral("a folder stands in the file's place")},
+        {"a file in the folder's place",
+         [](const QDir& home) {
+             QFile file(home.filePath(QStringLiteral("Zirvan")));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         QStringLiteral("%1 is a file, not a folder")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        c.spoil(QDir(home.path()));
+        Open();
+        messages.clear();
+        window.reset();
+        const QString file = QDir(home.path()).filePath(QStringLiteral("Zirvan/ZirvanV2.conf"));
+        const QString reason =
+            c.reason.contains(QStringLiteral("%1"))
+                ? c.reason.arg(QDir(home.path()).filePath(QStringLiteral("Zirvan")))
+                : c.reason;
+        EXPECT_EQ(
+            messages,
+            std::vector<QString>(
+                {QStringLiteral("The settings could not be saved to %1: %2.").arg(file, reason)}));
+    }
+}
+
+// SIGTERM while a start-up message is up: the message closes, no further one is shown, the
+// run loop is not entered and the settings are saved when the window goes.
+TEST_F(ShellTest, ATerminationSignalDuringAStartMessageEndsTheRunInOrder) {
+    // A quit asked for earlier in this process would end the message's loop at once.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    QuitOnTerminationSignals();
+    SetMessageHook({});
+    StoreSettings({{"iSurah", 18}, {"iAyah", 10}});
+    QTemporaryDir noAudio;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(noAudio.path());
+    QTimer signal;
+    QObject::connect(&signal, &QTimer::timeout, [&signal] {
+        if (QApplication::activeModalWidget() != nullptr) {
+            signal.stop();
+            std::raise(SIGTERM);
+        }
+    });
+    signal.start(10);
+    bool stuck = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    rescue.start(10000);
+    TfMain& main = Open();
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(signal.isActive());
+    ASSERT_TRUE(TerminationRequested());
+    EXPECT_EQ(RunUntilQuit(), 0);
+    main.iAyah = 11;
+    window.reset();
+    EXPECT_EQ(StoredSettings().value("iSurah").toInt(), 18);
+    EXPECT_EQ(StoredSettings().value("iAyah").toInt(), 11);
 }
 
 TEST_F(ShellTest, AStoredAyahBeyondTheSurahIsBroughtIntoRange) {
@@ -117,8 +235,10 @@ TEST_F(ShellTest, ControlsAreScaledForTheDesktop) {
     EXPECT_EQ(main.Panel9->height(), Scaled(325, ScaleY));
     EXPECT_EQ(main.lvSurah->header()->sectionSize(1), Scaled(62, ScaleX));
     EXPECT_EQ(main.lvPara->header()->sectionSize(3), 0);
-    EXPECT_EQ(main.lblNPage->geometry(), QRect(Scaled(222, ScaleX), Scaled(55, ScaleY),
-                                               Scaled(21, ScaleX), Scaled(17, ScaleY)));
+    // The design's place; the height is the text's where the face is taller than the design's.
+    EXPECT_EQ(main.lblNPage->geometry(),
+              QRect(Scaled(222, ScaleX), Scaled(55, ScaleY), Scaled(21, ScaleX),
+                    qMax(Scaled(17, ScaleY), main.lblNPage->sizeHint().height())));
     EXPECT_EQ(main.tvTopics->font().pixelSize(), 54);
 }
 

@@ -186,7 +186,7 @@ TEST_F(TopicsTest, EnglishIndexBuildsFourLevelsFromLevelsAndRowOrder) {
     main.TabSheet3Show();
     ChooseTopicSource(main, 2);
     EXPECT_EQ(main.tvTopics->Tag, tmEnglish);
-    EXPECT_EQ(main.tvTopics->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(main.tvTopics->layoutDirection(), Qt::RightToLeft);  // mirrored, as the others
     EXPECT_EQ(main.tvTopics->font().family(), FaceLatin);
     EXPECT_EQ(main.tvTopics->font().pointSize(), 13);
     ASSERT_EQ(main.tvTopics->topLevelItemCount(), 2);

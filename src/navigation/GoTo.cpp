@@ -5,7 +5,8 @@
 #include "shell/Main.h"
 
 // The go-to routines: every move of the reading position sets iSurah and iAyah, then
-// refreshes the lists and views, rebuilding what the move changed.
+// refreshes the lists and views, rebuilding what the move changed. The Arabic highlight
+// hands on to the translation's, and that to the commentary: each runs once per move.
 
 bool TfMain::AudioOn() const {
     return iRecitation != rmNone && bRecitationAudio;
@@ -22,7 +23,6 @@ void TfMain::RefreshViews() {
         ShowTranslation();
         SyncPosition();
         HighlightArabicAyah();
-        HighlightTransAyah();
     });
 }
 
@@ -33,7 +33,6 @@ void TfMain::ShowSurahAtPosition() {
     ShowArabicText();
     ShowTranslation();
     HighlightArabicAyah();
-    HighlightTransAyah();
 }
 
 void TfMain::GoToSurah() {
@@ -66,13 +65,12 @@ void TfMain::GoToParaRaku() {
     if (target == nullptr) {
         return;
     }
-    if (target->iSurahNo != iSurah) {
-        bSurahChanged = true;
+    bSurahChanged = target->iSurahNo != iSurah;
+    if (bSurahChanged) {
         iSurah = target->iSurahNo;
         iAyah = target->iAyahNo;
         WithWait([this] { ShowSurahAtPosition(); });
     } else if (target->iAyahNo != iAyah) {
-        bSurahChanged = false;
         MoveToAyah(target->iAyahNo);
     }
 }
@@ -86,7 +84,6 @@ void TfMain::MoveToAyah(int ayah) {
     }
     SyncPosition();
     HighlightArabicAyah();
-    HighlightTransAyah();
 }
 
 void TfMain::PlayCurrentAyah() {

@@ -24,4 +24,7 @@ class AudioOutput {
     // How many of the frames the source gave have not been played yet (buffered by the output
     // or the sound system); 0 once the last of them has been heard.
     virtual qint64 QueuedFrames() const = 0;
+    // How long a frame the source gives now waits before it is heard: the frames of the stream,
+    // sound or silence, handed to the sound system and not yet played.
+    virtual qint64 LatencyFrames() const = 0;
 };

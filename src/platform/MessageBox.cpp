@@ -24,6 +24,10 @@ void ShowInformation(const QString& text) {
     Show(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
+void ShowError(const QString& text) {
+    Show(QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
 bool AskYesNo(const QString& text) {
     return Show(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

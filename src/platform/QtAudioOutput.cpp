@@ -20,8 +20,7 @@ qint64 QtAudioOutput::Feed::readData(char* data, qint64 maxSize) {
         filled += got;
     }
     std::memset(data + filled * frameBytes, 0, (wanted - filled) * frameBytes);
-    if (filled > 0)
-        soundEnd = streamFrames + filled;
+    sound.Add(streamFrames, filled);
     streamFrames += wanted;
     return wanted * frameBytes;
 }
@@ -51,7 +50,7 @@ void QtAudioOutput::Start(int sampleRate, int channels, PcmSource* source) {
     format = wanted;
     feed.frameBytes = format.bytesPerFrame();
     feed.streamFrames = 0;
-    feed.soundEnd = 0;
+    feed.sound.Reset();
     if (!feed.isOpen())
         feed.open(QIODevice::ReadOnly);
     sink = std::make_unique<QAudioSink>(device, format);
@@ -79,9 +78,16 @@ void QtAudioOutput::SetVolume(double linear) {
 
 // The sink's processed time is the part of the stream that has been played; a stopped sink
 // (one that lost its device) plays nothing more.
-qint64 QtAudioOutput::QueuedFrames() const {
+qint64 QtAudioOutput::PlayedStreamFrames() const {
     if (!sink || sink->state() == QAudio::StoppedState)
-        return 0;
-    const qint64 played = sink->processedUSecs() * format.sampleRate() / 1000000;
-    return std::max<qint64>(0, feed.soundEnd - played);
+        return feed.streamFrames;
+    return sink->processedUSecs() * format.sampleRate() / 1000000;
+}
+
+qint64 QtAudioOutput::QueuedFrames() const {
+    return feed.sound.Handed() - feed.sound.PlayedAt(PlayedStreamFrames());
+}
+
+qint64 QtAudioOutput::LatencyFrames() const {
+    return std::max<qint64>(0, feed.streamFrames - PlayedStreamFrames());
 }

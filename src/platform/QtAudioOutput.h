@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioOutput.h"
+#include "platform/SoundTimeline.h"
 
 #include <QAudioFormat>
 #include <QIODevice>
@@ -20,15 +21,18 @@ class QtAudioOutput : public AudioOutput {
     void Resume() override;
     void SetVolume(double linear) override;
     qint64 QueuedFrames() const override;
+    qint64 LatencyFrames() const override;
 
   private:
+    qint64 PlayedStreamFrames() const;
+
     // The QIODevice the sink reads: the source's frames, then silence.
     class Feed : public QIODevice {
       public:
         PcmSource* source = nullptr;
         int frameBytes = 1;
         qint64 streamFrames = 0;  // handed to the sink, sound and silence
-        qint64 soundEnd = 0;      // the stream frame after the source's last frame
+        SoundTimeline sound;      // where the source's frames are in the stream
 
       protected:
         qint64 readData(char* data, qint64 maxSize) override;

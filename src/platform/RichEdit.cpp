@@ -25,11 +25,17 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     basePointSize_ = QFontInfo(font()).pointSizeF();  // also when the font is sized in pixels
     direction_ = layoutDirection();
     ApplyDirection();
+    partTimer_ = new QTimer(this);
+    partTimer_->setInterval(0);
+    connect(partTimer_, &QTimer::timeout, this, [this] { AddNextPart(); });
 }
 
 // ---- whole text ----------------------------------------------------------------
 
 void RichEdit::Clear() {
+    parts_.clear();
+    nextPart_ = 0;
+    partTimer_->stop();
     highlight_ = QTextCursor();
     // A cleared document restarts its change bookkeeping: changes pending in an open
     // batch are laid out first, so the batch ends with a consistent range.
@@ -60,7 +66,15 @@ void RichEdit::AddLine(const QString& line) {
     cursor.insertText(line);
 }
 
+void RichEdit::AddRun(const QString& text, QTextCharFormat format) {
+    format.setFontPointSize(basePointSize_ * zoom_);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text, format);
+}
+
 QString RichEdit::Text() const {
+    AddWaitingParts();
     QString text;
     text.reserve(TextLength());
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -77,11 +91,27 @@ int RichEdit::TextLength() const {
 }
 
 int RichEdit::CharCount() const {
+    AddWaitingParts();
+    return AddedCount();
+}
+
+int RichEdit::AddedCount() const {
     return document()->characterCount() - 1;
 }
 
+// A hit in the text already added is the first hit of the whole text too: the waiting parts
+// are added only when there is none.
 int RichEdit::Find(const QString& what, int start, int length) const {
-    const int count = CharCount();
+    const int hit = FindAdded(what, start, length);
+    if (hit >= 0 || !PartsWaiting()) {
+        return hit;
+    }
+    AddWaitingParts();
+    return FindAdded(what, start, length);
+}
+
+int RichEdit::FindAdded(const QString& what, int start, int length) const {
+    const int count = AddedCount();
     start = std::max(start, 0);
     if (what.isEmpty() || start >= count) {
         return -1;
@@ -97,6 +127,11 @@ int RichEdit::Find(const QString& what, int start, int length) const {
 // ---- display lines -------------------------------------------------------------
 
 void RichEdit::EnsureLayout() const {
+    AddWaitingParts();
+    LayOutAdded();
+}
+
+void RichEdit::LayOutAdded() const {
     auto* self = const_cast<RichEdit*>(this);
     if (updateDepth_ > 0) {
         self->batch_.endEditBlock();
@@ -151,7 +186,12 @@ void RichEdit::SetSelection(int start, int length) {
     if (start < 0) {
         cursor.clearSelection();
     } else {
-        const int count = CharCount();
+        // A caret or a selection inside the text already added leaves the waiting parts
+        // waiting.
+        if (qint64(start) + std::max(length, 0) >= AddedCount()) {
+            AddWaitingParts();
+        }
+        const int count = AddedCount();
         const int anchor = std::min(start, count);
         cursor.setPosition(anchor);
         cursor.setPosition(std::clamp<qint64>(qint64(anchor) + length, 0, count),
@@ -182,6 +222,7 @@ void RichEdit::SetSelFace(const QString& face) {
 }
 
 void RichEdit::SetAllFormat(const QString& face, double pointSize) {
+    AddWaitingParts();
     basePointSize_ = pointSize;
     QTextCharFormat format;
     format.setFontFamilies({face});
@@ -193,6 +234,10 @@ double RichEdit::BasePointSize() const {
     return basePointSize_;
 }
 
+void RichEdit::SetBasePointSize(double pointSize) {
+    basePointSize_ = pointSize;
+}
+
 QTextCursor RichEdit::WholeText() const {
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
@@ -200,7 +245,7 @@ QTextCursor RichEdit::WholeText() const {
 }
 
 void RichEdit::SetHighlight(int start, int length, const QColor& color) {
-    const int count = CharCount();
+    const int count = qint64(start) + length <= AddedCount() ? AddedCount() : CharCount();
     const int from = std::clamp(start, 0, count);
     const int to = std::clamp<qint64>(qint64(start) + length, 0, count);
     if (from == to) {
@@ -238,16 +283,21 @@ void RichEdit::ShowHighlight() {
     }
 }
 
+// The lines of a range in the text already added wait for nothing more.
 QRect RichEdit::LinesOf(int start, int length) const {
-    EnsureLayout();
+    if (qint64(start) + std::max(length, 1) > AddedCount()) {
+        AddWaitingParts();
+    }
+    LayOutAdded();
     const auto lineAt = [this](int position) {
         const QTextBlock block = document()->findBlock(position);
         const QRectF box = document()->documentLayout()->blockBoundingRect(block);
         const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
         return line.isValid() ? line.rect().translated(box.topLeft()) : box;
     };
-    const int from = std::clamp(start, 0, CharCount());
-    const int last = std::clamp(start + std::max(length, 1) - 1, from, CharCount());
+    const int count = AddedCount();
+    const int from = std::clamp(start, 0, count);
+    const int last = std::clamp(start + std::max(length, 1) - 1, from, count);
     return lineAt(from).united(lineAt(last)).toAlignedRect();
 }
 
@@ -257,7 +307,11 @@ QPoint RichEdit::ScrollOffset() const {
     return {x, verticalScrollBar()->value()};
 }
 
+// The waiting parts follow once what is there has been painted.
 void RichEdit::paintEvent(QPaintEvent* event) {
+    if (PartsWaiting() && !partTimer_->isActive()) {
+        partTimer_->start();
+    }
     QTextEdit::paintEvent(event);
     if (highlight_.hasSelection()) {
         PaintHighlight(event->rect());
@@ -436,4 +490,45 @@ void RichEdit::EndUpdate() {
     batch_.endEditBlock();
     batch_ = QTextCursor();
     setUpdatesEnabled(true);
+}
+
+// ---- text added in parts -----------------------------------------------------------
+
+void RichEdit::AddInParts(std::vector<std::function<void()>> parts) {
+    for (auto& part : parts) {
+        parts_.push_back(std::move(part));
+    }
+    if (PartsWaiting()) {
+        viewport()->update();
+    }
+}
+
+bool RichEdit::PartsWaiting() const {
+    return nextPart_ < parts_.size();
+}
+
+void RichEdit::AddWaitingParts() const {
+    auto* self = const_cast<RichEdit*>(this);
+    while (self->PartsWaiting() && !addingPart_) {
+        self->AddNextPart();
+    }
+}
+
+// One part in one edit block, so that it is laid out once.
+void RichEdit::AddNextPart() {
+    if (!PartsWaiting() || addingPart_) {
+        return;
+    }
+    const std::function<void()> part = std::move(parts_[nextPart_++]);
+    addingPart_ = true;
+    QTextCursor block(document());
+    block.beginEditBlock();
+    part();
+    block.endEditBlock();
+    addingPart_ = false;
+    if (!PartsWaiting()) {
+        parts_.clear();
+        nextPart_ = 0;
+        partTimer_->stop();
+    }
 }

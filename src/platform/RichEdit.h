@@ -7,6 +7,9 @@
 #include <QString>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <vector>
 
 // The rich edit control of the reader's text views, on QTextEdit.
 //
@@ -27,10 +30,11 @@ class RichEdit : public QTextEdit {
     // Whole text.
     void Clear();
     void SetText(const QString& text);
-    void AddLine(const QString& line);  // a new paragraph at the end
-    QString Text() const;               // paragraphs joined by "\r\n"
-    int TextLength() const;             // length of Text()
-    int CharCount() const;              // number of character positions
+    void AddLine(const QString& line);                         // a new paragraph at the end
+    void AddRun(const QString& text, QTextCharFormat format);  // at the end, at the base size
+    QString Text() const;                                      // paragraphs joined by "\r\n"
+    int TextLength() const;                                    // length of Text()
+    int CharCount() const;                                     // number of character positions
 
     // Forward, case-sensitive find over [start, start + length), clamped to the text.
     // Returns the position of the first hit or -1.
@@ -52,6 +56,7 @@ class RichEdit : public QTextEdit {
     void SetSelFace(const QString& face);
     void SetAllFormat(const QString& face, double pointSize);  // face and size only
     double BasePointSize() const;                              // the size last set, before zoom
+    void SetBasePointSize(double pointSize);                   // for text added from now on
 
     // The moving highlight: the text of the range drawn in `color`, replaced at each call;
     // never touches the document, its formats, its undo history nor the caret. An empty
@@ -86,16 +91,29 @@ class RichEdit : public QTextEdit {
     void BeginUpdate();
     void EndUpdate();
 
+    // A long text that goes in behind the part the reader sees first: each part adds its text
+    // at the end, one part at a time from the event loop once the view has been painted, so
+    // that the first screen is laid out and shown without waiting for the rest. Whatever reads,
+    // finds in, measures or formats the whole text adds the waiting parts first, so it always meets
+    // the whole text; a new text (Clear, SetText) drops them.
+    void AddInParts(std::vector<std::function<void()>> parts);
+    bool PartsWaiting() const;
+    void AddWaitingParts() const;
+
   protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QTextCursor WholeText() const;
+    void AddNextPart();
+    int AddedCount() const;  // character positions of the text added so far
+    int FindAdded(const QString& what, int start, int length) const;
     void ApplyPointSize(double pointSize);
     void ApplyDirection();
     void ApplyInsets();
-    void EnsureLayout() const;
+    void EnsureLayout() const;  // of the whole text
+    void LayOutAdded() const;   // of the text added so far
     QPoint ScrollOffset() const;
     QRegion HighlightRegion(const QRect& area) const;
     void PaintHighlight(const QRect& area);
@@ -108,4 +126,8 @@ class RichEdit : public QTextEdit {
     QTextCursor batch_;
     QTextCursor highlight_;  // its selection is the highlighted range
     QColor highlightColor_;
+    std::vector<std::function<void()>> parts_;  // waiting, in order
+    std::size_t nextPart_ = 0;
+    bool addingPart_ = false;
+    QTimer* partTimer_ = nullptr;
 };

@@ -5,22 +5,30 @@
 // the first ayah of the next surah, moving the reading position with it.
 
 void TfMain::mp1Notify() {
-    if (mp1->GetNotifyValue() != MediaPlayer::NotifyValue::Successful) {
-        return;
-    }
-    PlayNext(AfterSegment(AudioSide::Recitation, iAyah, AyahCount(), iRecitation, PlayerFiles()));
+    SegmentEnded(AudioSide::Recitation);
 }
 
 void TfMain::mp2Notify() {
-    if (mp2->GetNotifyValue() != MediaPlayer::NotifyValue::Successful) {
+    SegmentEnded(AudioSide::Translation);
+}
+
+// A segment that ended while its player was paused waits for Continue.
+void TfMain::SegmentEnded(AudioSide side) {
+    MediaPlayer* player = PlayerOf(side);
+    if (player->GetNotifyValue() != MediaPlayer::NotifyValue::Successful) {
         return;
     }
-    PlayNext(AfterSegment(AudioSide::Translation, iAyah, AyahCount(), iRecitation, PlayerFiles()));
+    if (player->Tag == psPaused) {
+        heldEnd = side;
+        return;
+    }
+    PlayNext(AfterSegment(side, iAyah, AyahCount(), iRecitation, PlayerFiles()));
 }
 
 void TfMain::PlayNext(const NextSegment& next) {
     switch (next.kind) {
         case NextSegment::Stop:
+            StopPlayers();  // also what the ended segment handed over to
             break;
         case NextSegment::NextSurah:
             MoveToNextSurah();
@@ -29,7 +37,10 @@ void TfMain::PlayNext(const NextSegment& next) {
             while (iAyah < next.ayah) {
                 AdvanceAyah();
             }
-            PlaySegment(next.side);
+            // A side that cannot play is left out; what follows it plays instead.
+            if (!PlaySegment(next.side)) {
+                PlayNext(AfterSegment(next.side, iAyah, AyahCount(), iRecitation, PlayerFiles()));
+            }
             break;
     }
 }

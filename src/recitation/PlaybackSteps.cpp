@@ -83,3 +83,14 @@ ModeChange ModeAfterClick(int mode, AudioSide box) {
         change.mode == rmBoth || change.mode == (recitationBox ? rmRecitation : rmTranslation);
     return change;
 }
+
+int ModeWithout(int mode, AudioSide side) {
+    const bool recitation = side == AudioSide::Recitation;
+    if (mode == rmBoth) {
+        return recitation ? rmTranslation : rmRecitation;
+    }
+    if (mode == (recitation ? rmRecitation : rmTranslation)) {
+        return rmNone;
+    }
+    return mode;
+}

@@ -40,3 +40,7 @@ struct ModeChange {
     bool operator==(const ModeChange&) const = default;
 };
 ModeChange ModeAfterClick(int mode, AudioSide box);
+
+// The mode once `side` is left out (it cannot play in this surah): the other side alone, or
+// rmNone when nothing else was chosen. A mode without that side stays as it is.
+int ModeWithout(int mode, AudioSide side);

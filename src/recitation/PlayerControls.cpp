@@ -45,7 +45,8 @@ void TfMain::TabSheet1Show() {
     ResumePausedPlayers();
 }
 
-// A paused player plays on to the end of its segment, whose report is still pending.
+// A paused player plays on to the end of its segment, whose report is still pending; a segment
+// whose end came while it was paused is followed now.
 void TfMain::ResumePausedPlayers() {
     for (MediaPlayer* player : {mp1, mp2}) {
         if (player->Tag == psPaused) {
@@ -53,6 +54,10 @@ void TfMain::ResumePausedPlayers() {
             player->Resume();
             player->Tag = psPlaying;
         }
+    }
+    if (heldEnd) {
+        const AudioSide side = *std::exchange(heldEnd, std::nullopt);
+        PlayNext(AfterSegment(side, iAyah, AyahCount(), iRecitation, PlayerFiles()));
     }
 }
 
@@ -65,15 +70,22 @@ void TfMain::chkTranslationMouseUp() {
 }
 
 // The new mode takes effect at the next segment boundary; switching audio on from rmNone
-// opens the current surah's audio again and starts it.
+// opens the current surah's audio again and starts it. Ticking a side that was left out of the
+// open surah tries it again.
 void TfMain::ClickAudioBox(AudioSide box) {
     const ModeChange change = ModeAfterClick(iRecitation, box);
     iRecitation = change.mode;
-    (box == AudioSide::Recitation ? chkRecitation : chkTranslation)->setChecked(change.checked);
+    BoxOf(box)->setChecked(change.checked);
     if (change.reopen) {
         iAudioSurah = 0;
         OpenSurahAudio();
+        return;
     }
+    if (change.checked && iAudioSurah == iSurah &&
+        PlayerOf(box)->GetMode() == MediaPlayer::Mode::NotReady) {
+        OpenSide(box);
+    }
+    CuePlaying();
 }
 
 void TfMain::mpVolumeChange() {

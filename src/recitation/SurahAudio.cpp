@@ -3,55 +3,62 @@
 #include "content/ContentQuery.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageBox.h"
+#include "recitation/AudioFolders.h"
+#include "recitation/AudioMessages.h"
 #include "recitation/SurahAudioFiles.h"
 #include "shell/Main.h"
 
-// Opening a surah's two audio files and starting its current ayah.
+// Finding the audio folders, opening a surah's audio and starting its current ayah. A side
+// that cannot play in the surah is left out of it: its box is unticked, and the other side
+// plays on in the mode that remains.
+
+void TfMain::CheckAudioFolders() {
+    bRecitationAudio = !FindAudioFolder(AudioSide::Recitation).isEmpty();
+    if (!bRecitationAudio) {
+        ShowInformation(
+            FolderMissingMessage(AudioSide::Recitation, AudioFolderPlaces(AudioSide::Recitation)));
+    }
+    bTransAudio = !FindAudioFolder(AudioSide::Translation).isEmpty();
+    if (!bTransAudio) {
+        ShowInformation(FolderMissingMessage(AudioSide::Translation,
+                                             AudioFolderPlaces(AudioSide::Translation)));
+    }
+}
 
 void TfMain::OpenSurahAudio() {
     if (iAudioSurah == iSurah) {
         return;
     }
     iAudioSurah = iSurah;
-    if (bRecitationAudio) {
-        OpenSide(AudioSide::Recitation);
+    for (const AudioSide side : {AudioSide::Recitation, AudioSide::Translation}) {
+        if (side == AudioSide::Recitation ? bRecitationAudio : bTransAudio) {
+            OpenSide(side);
+        } else {
+            LeaveOut(side, {});
+        }
     }
-    if (bTransAudio) {
-        OpenSide(AudioSide::Translation);
-    }
-    if (bRecitationAudio && (iRecitation == rmBoth || iRecitation == rmRecitation)) {
-        PlayRecitationAyah();
-    } else if (bTransAudio && iRecitation == rmTranslation) {
-        PlayTranslationAyah();
-    }
+    PlayCurrentAyah();
 }
 
-// A missing file switches audio off silently; a file that cannot be opened, or a surah whose
-// markers cannot cut it into ayahs, switches it off with a message.
+// Opens the side's file of the current surah (in an ayah-by-ayah folder, the current ayah's).
 void TfMain::OpenSide(AudioSide side) {
-    const bool recitation = side == AudioSide::Recitation;
-    MediaPlayer* player = recitation ? mp1 : mp2;
-    QCheckBox* box = recitation ? chkRecitation : chkTranslation;
-    const auto switchOff = [this, box] {
-        iRecitation = rmNone;
-        box->setChecked(false);
-    };
-    const QString file = AudioFileName(side, iSurah);
-    if (!QFileInfo::exists(file)) {
-        switchOff();
+    MediaPlayer* player = PlayerOf(side);
+    SideAudio& audio = audioSides[int(side)];
+    audio.folder = FindAudioFolder(side);
+    audio.layout = SurahLayout(audio.folder, side, iSurah);
+    player->Close();
+    if (audio.layout == AudioLayout::None) {
+        SayMissingSurah(side);
         return;
     }
-    if (!MarkersPlayable(SurahMarkers(side))) {
-        player->Close();
-        if (iRecitation != rmNone) {
-            ShowInformation(recitation ? QStringLiteral("The recitation of this surah cannot be "
-                                                        "played ayah by ayah, its ayah markers "
-                                                        "are missing...")
-                                       : QStringLiteral("The translation of this surah cannot be "
-                                                        "played ayah by ayah, its ayah markers "
-                                                        "are missing..."));
-        }
-        switchOff();
+    if (audio.layout == AudioLayout::Surah && !MarkersPlayable(SurahMarkers(side))) {
+        LeaveOut(side, MarkersMissingMessage(side));
+        return;
+    }
+    const QString file = audio.layout == AudioLayout::Surah ? SurahFile(audio.folder, side, iSurah)
+                                                            : AyahFile(audio.folder, iSurah, iAyah);
+    if (!QFileInfo::exists(file)) {
+        SayMissingSurah(side);
         return;
     }
     try {
@@ -59,13 +66,30 @@ void TfMain::OpenSide(AudioSide side) {
         SetPlayerVolume(player, iVolume);
         mpVolume->setValue(iVolume);
     } catch (const MediaError&) {
-        switchOff();
-        ShowInformation(
-            recitation
-                ? QStringLiteral(
-                      "Recitation could not be opend, please check sound device configuration...")
-                : QStringLiteral("Translation could not be opened, please check sound device "
-                                 "configuration..."));
+        LeaveOut(side, OpenFailedMessage(side));
+    }
+}
+
+// Leaves the side out of the open surah, saying `message` when the mode had it; true when it
+// had.
+bool TfMain::LeaveOut(AudioSide side, const QString& message) {
+    PlayerOf(side)->Close();
+    BoxOf(side)->setChecked(false);
+    const int mode = ModeWithout(iRecitation, side);
+    if (std::exchange(iRecitation, mode) == mode) {
+        return false;
+    }
+    if (!message.isEmpty()) {
+        ShowInformation(message);
+    }
+    return true;
+}
+
+// A side without the surah's audio says so once per surah, with the command that fetches it.
+void TfMain::SayMissingSurah(AudioSide side) {
+    const std::pair<int, int> key{int(side), iSurah};
+    if (LeaveOut(side, told.count(key) ? QString() : SurahMissingMessage(side, iSurah))) {
+        told.insert(key);
     }
 }
 
@@ -82,4 +106,12 @@ std::vector<int> TfMain::SurahMarkers(AudioSide side) {
     }
     ABSQuery1->Close();
     return markers;
+}
+
+MediaPlayer* TfMain::PlayerOf(AudioSide side) const {
+    return side == AudioSide::Recitation ? mp1 : mp2;
+}
+
+QCheckBox* TfMain::BoxOf(AudioSide side) const {
+    return side == AudioSide::Recitation ? chkRecitation : chkTranslation;
 }

@@ -138,6 +138,8 @@ void TKBoard::BuildKeys() {
         key->Tag = i;
         key->resize(width, height);
         key->setTextFormat(Qt::PlainText);
+        // The keyboard's own font, kept when the page later gives the keyboard another.
+        key->setFont(font());
         key->setAlignment(Qt::AlignCenter);
         key->SetFontColor(WindowTextColor());
         key->SetBackColor(TColorToQColor(KeyIdleColor));

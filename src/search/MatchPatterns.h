@@ -13,7 +13,8 @@
 // "[" + 29 marks separated by "|" + "]*": 60 UTF-16 code units.
 extern const QString MarkClass;
 
-// Each character of the word (a syntax character escaped) followed by MarkClass.
+// Each character of the word followed by MarkClass: a syntax character escaped, a letter
+// with several Arabic-script forms as the class of its forms (KeyboardLetters.h).
 QString ArabicWordPattern(const QString& word);
 
 // The word with its syntax characters escaped; letters stay as they are.

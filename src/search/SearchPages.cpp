@@ -109,13 +109,20 @@ void TfMain::StartSearch() {
             KBoard->SearchText = shownCondition_;
             return;
         }
-        SearchWords = SplitSearchWords(text);
+        const QStringList words = SplitSearchWords(text);
+        if (words.size() > MaxSearchWords) {
+            KBoard->SearchText = shownCondition_;
+            ShowInformation(QStringLiteral("The search is too long: at most %1 words can be "
+                                           "searched at once.")
+                                .arg(MaxSearchWords));
+            return;
+        }
+        SearchWords = words;
         KBoard->SearchText = SearchCondition(SearchWords, KBoard->SearchLang);
         shownCondition_ = KBoard->SearchText;
-        richSearch->Tag = 0;
         lblPrevious->Tag = 0;
         lblNext->Tag = 0;
-        ShowResultsPage(QStringLiteral(">0"), QStringLiteral("ASC"));
+        ShowResultsPage(QStringLiteral(">0"), QStringLiteral("ASC"), 0);
     });
 }
 
@@ -126,8 +133,8 @@ void TfMain::lblNextMouseUp() {
             richSearch->Tag + 10 >= lblInfo->Tag) {
             return;
         }
-        richSearch->Tag += 10;
-        ShowResultsPage(u'>' + QString::number(lblNext->Tag), QStringLiteral("ASC"));
+        ShowResultsPage(u'>' + QString::number(lblNext->Tag), QStringLiteral("ASC"),
+                        richSearch->Tag + 10);
     });
 }
 
@@ -137,14 +144,16 @@ void TfMain::lblPreviousMouseUp() {
         if (KBoard == nullptr || KBoard->SearchText.isEmpty() || richSearch->Tag <= 0) {
             return;
         }
-        richSearch->Tag -= 10;
-        ShowResultsPage(u'<' + QString::number(lblPrevious->Tag), QStringLiteral("DESC"));
+        ShowResultsPage(u'<' + QString::number(lblPrevious->Tag), QStringLiteral("DESC"),
+                        richSearch->Tag - 10);
     });
 }
 
 // The page function of the keyboard's language; an English condition is lower-cased
-// whole, as the English column is compared in lower case.
-void TfMain::ShowResultsPage(const QString& comparison, const QString& order) {
+// whole, as the English column is compared in lower case. `offset` is the number of
+// results before the page; it becomes the view's offset only once the page is shown.
+void TfMain::ShowResultsPage(const QString& comparison, const QString& order, int offset) {
+    pageOffset_ = offset;
     const QString& condition = KBoard->SearchText;
     switch (KBoard->SearchLang) {
         case slEnglish:
@@ -204,7 +213,7 @@ void TfMain::ShowSearchPage(int language, const QString& condition, const QStrin
         return ABSQuery1->FieldByName(name).AsString();
     };
     QString companionText;
-    int n = richSearch->Tag;
+    int n = pageOffset_;
     int lastAyahId = 0;
     {
         BatchUpdate batch(richSearch);
@@ -223,7 +232,7 @@ void TfMain::ShowSearchPage(int language, const QString& condition, const QStrin
                 companionText += CompanionLine(n, field(companion.field));
             }
             lastAyahId = ABSQuery1->FieldByName(QStringLiteral("AyahID")).AsInteger();
-            if (n == richSearch->Tag + 1) {
+            if (n == pageOffset_ + 1) {
                 lblPrevious->Tag = lastAyahId;
             }
         }
@@ -242,6 +251,7 @@ void TfMain::ShowSearchPage(int language, const QString& condition, const QStrin
         ApplyStyle(richsTrans, companion.style);
     }
     lblNext->Tag = lastAyahId;
+    richSearch->Tag = pageOffset_;
     lblInfo->setText(QStringLiteral(" Ayahs found %1 Currently Viewing %2 to %3")
                          .arg(lblInfo->Tag)
                          .arg(richSearch->Tag + 1)

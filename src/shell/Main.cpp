@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "content/ContentDatabase.h"
 #include "content/ContentQuery.h"
@@ -29,6 +31,18 @@ TfMain* fMain = nullptr;
 namespace {
 
 const QEvent::Type kShowMainEvent = static_cast<QEvent::Type>(QEvent::User + WM_SHOWMAIN);
+
+// A window manager puts a new window on screen, in its frame, some moments after it is
+// shown; this waits for that, a short while at most.
+void WaitUntilMapped(QWidget* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (window->windowHandle() != nullptr && !window->windowHandle()->isExposed() &&
+           waited.elapsed() < 500) {
+        QThread::msleep(5);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
 
 }  // namespace
 
@@ -69,18 +83,43 @@ void TfMain::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// The window cannot be moved: it is put back over the primary screen.
+// The window cannot be moved: it is put back over the primary screen. A window manager
+// that frames the window moves it when it puts the frame around it; the window with its
+// frame is then fitted to the screen once more.
 void TfMain::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    if (isVisible() && pos() != screen.topLeft()) {
-        move(screen.topLeft());
+    if (!isVisible()) {
+        return;
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (FrameBorder() != fittedBorder_) {
+        PlaceOverScreen();
+    } else if (pos() != area.topLeft()) {
+        move(area.topLeft());
+    }
+}
+
+QMargins TfMain::FrameBorder() const {
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The window with its frame covers the primary screen, less the desktop's own panels, so
+// that no part of it is hidden behind the screen's edges.
+void TfMain::PlaceOverScreen() {
+    fittedBorder_ = FrameBorder();
+    const QRect client =
+        QGuiApplication::primaryScreen()->availableGeometry().marginsRemoved(fittedBorder_);
+    if (geometry() != client) {
+        setGeometry(client);
     }
 }
 
 // B: the creation sequence.
 void TfMain::FormCreate() {
-    PlayStartSound();
+    BeginStartSound();
     RegisterFonts();
     lvSurah->setLayoutDirection(Qt::RightToLeft);
     lvPara->setLayoutDirection(Qt::RightToLeft);
@@ -102,34 +141,38 @@ void TfMain::FormCreate() {
     ApplyStartPositions();
 }
 
-void TfMain::CheckAudioFolders() {
-    bRecitationAudio = QDir(QStringLiteral("recite_dorsam")).exists();
-    if (!bRecitationAudio) {
-        ShowInformation(QStringLiteral(
-            "Recitation is not abvailable, Please check / copy recite_dorsam folder alongwith "
-            "zirvan.exe ..."));
-    }
-    bTransAudio = QDir(QStringLiteral("trans_urdu")).exists();
-    if (!bTransAudio) {
-        ShowInformation(QStringLiteral(
-            "Urdu translation is not abvailable, Please check / copy trans_urdu folder alongwith "
-            "zirvan.exe ..."));
-    }
-}
-
 // Any failure while filling the lists and views ends the program with a message.
 void TfMain::LoadingSequence() {
     try {
-        ClampPosition();
         LoadSurahList();
         LoadParaList();
-        ShowSurahAtPosition();
+        ShowStartPosition();
         LabelTopicSources();
     } catch (const std::exception& error) {
         ShowInformation(QStringLiteral("The content could not be loaded: %1")
                             .arg(QString::fromUtf8(error.what())));
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    }
+}
+
+// A stored position that cannot be shown gives way to the first ayah of the Quran.
+void TfMain::ShowStartPosition() {
+    try {
+        ClampPosition();
+        ShowSurahAtPosition();
+    } catch (const std::exception& error) {
+        if (iSurah == 1 && iAyah == 1) {
+            throw;
+        }
+        ShowInformation(QStringLiteral("The reading position %1:%2 could not be shown (%3). The "
+                                       "reader starts at 1:1.")
+                            .arg(iSurah)
+                            .arg(iAyah)
+                            .arg(QString::fromUtf8(error.what())));
+        iSurah = 1;
+        iAyah = 1;
+        ShowSurahAtPosition();
     }
 }
 
@@ -204,16 +247,24 @@ void DeliverPendingResizes(QWidget* widget) {
 // out at theirs afterwards, so that the views wrap, and colour their line heads, at their
 // real widths from the first build on.
 void TfMain::PlaceControls() {
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    PlaceOverScreen();
     ScaleControls();
     DeliverPendingResizes(this);
 }
 
-// C: the show message places the window over the primary screen, on top, and shows it.
+// C: the show message places the window over the primary screen, on top, and shows it once
+// the start sound has been played; the splash stays until then.
 void TfMain::ShowMain() {
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    if (StartSoundPlaying()) {
+        AfterStartSound(this, [this] { PostShowMain(); });
+        return;
+    }
+    PlaceOverScreen();
     show();
     raise();
+    // The frame a window manager gives the window is known once it is on screen.
+    WaitUntilMapped(this);
+    PlaceOverScreen();
     if (fSplash != nullptr) {
         fSplash->hide();
         fSplash->close();
@@ -230,6 +281,7 @@ void TfMain::FormDestroy() {
         return;
     }
     destroyed_ = true;
+    StopStartSound();
     SaveSettings();
     RemoveFonts();
     SearchWords.clear();
@@ -237,18 +289,27 @@ void TfMain::FormDestroy() {
     ABSDatabase1.Close();
 }
 
+// The wait window is painted at once; the disabled window is not, as it is painted again
+// when the work is done.
 void TfMain::BeginWait() {
     if (fWait != nullptr) {
         const QRect main = geometry();
         fWait->move(main.center() - fWait->rect().center());
         fWait->show();
     }
+    setUpdatesEnabled(false);
     setEnabled(false);
     QCoreApplication::processEvents();
+    // The work that follows would keep the wait window from being painted.
+    if (fWait != nullptr) {
+        WaitUntilMapped(fWait);
+        fWait->repaint();
+    }
 }
 
 void TfMain::EndWait() {
     setEnabled(true);
+    setUpdatesEnabled(true);
     if (fWait != nullptr) {
         fWait->close();
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QSlider>
 #include <QSplitter>
 #include <QStringList>
@@ -12,12 +13,15 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/LabelButton.h"
 #include "platform/Tagged.h"
 #include "recitation/PlaybackSteps.h"
 #include "recitation/RecitationModes.h"
+#include "recitation/SurahAudioFiles.h"
 
 class ContentDatabase;
 class ContentQuery;
@@ -276,10 +280,16 @@ class TfMain : public QWidget {
     void CreateTopicsPage();
     void CreateWayPage();
     void PlaceControls();
+    void PlaceOverScreen();
+    QMargins FrameBorder() const;
+    // The frame the window was last fitted to the screen with.
+    QMargins fittedBorder_;
     void ScaleControls();
+    void PlaceReadingControls();
     void CheckAudioFolders();
     void LoadingSequence();
     void ClampPosition();
+    void ShowStartPosition();
     void ApplyStartPositions();
     void ShowPage(int index);
     void PlaceInfoLine(const QRect& tab);
@@ -295,6 +305,11 @@ class TfMain : public QWidget {
     int FirstAyahInView() const;
     bool ViewStartsAtFirstAyah() const;
     void WithWait(const std::function<void()>& work);
+    void KeepShownPosition();
+    void GoBackToShownPosition();
+    // The position the views last showed whole, where a failed rebuild goes back to.
+    int shownSurah_ = 1;
+    int shownAyah_ = 1;
 
     // ---- go-to operations (src/navigation) -------------------------------------------
     void ConnectNavigation();
@@ -309,8 +324,15 @@ class TfMain : public QWidget {
     // ---- recitation (src/recitation) ---------------------------------------------------
     void ConnectRecitation();
     void OpenSide(AudioSide side);
+    bool LeaveOut(AudioSide side, const QString& message);
+    void SayMissingSurah(AudioSide side);
     std::vector<int> SurahMarkers(AudioSide side);
-    void PlaySegment(AudioSide side);
+    AudioSegment SegmentOf(AudioSide side, int ayah);
+    bool PlaySegment(AudioSide side);
+    bool OpenSegmentFile(AudioSide side, const AudioSegment& segment);
+    void CueNext(AudioSide side);
+    void CuePlaying();
+    void SegmentEnded(AudioSide side);
     void PlayNext(const NextSegment& next);
     void AdvanceAyah();
     void MoveToNextSurah();
@@ -318,6 +340,12 @@ class TfMain : public QWidget {
     void ResumePausedPlayers();
     int AyahCount() const;
     OpenSides PlayerFiles() const;
+    MediaPlayer* PlayerOf(AudioSide side) const;
+    QCheckBox* BoxOf(AudioSide side) const;
+
+    SideAudio audioSides[2];             // recitation, translation of the open surah
+    std::optional<AudioSide> heldEnd;    // a segment's end that came while it was paused
+    std::set<std::pair<int, int>> told;  // (side, surah) already said to be missing
 
   private:  // topics (src/topics)
     void PausePlayingPlayers();
@@ -339,7 +367,7 @@ class TfMain : public QWidget {
   private:  // search (src/search)
     void ConnectSearch();
     void SearchFrame(const std::function<void()>& work);
-    void ShowResultsPage(const QString& comparison, const QString& order);
+    void ShowResultsPage(const QString& comparison, const QString& order, int offset);
     void ShowSearchPage(int language, const QString& condition, const QString& comparison,
                         const QString& order);
     void PagingLabelEnter(LabelButton* label);
@@ -350,6 +378,8 @@ class TfMain : public QWidget {
     // The condition of the results on screen, kept for paging when a search request
     // holds no words.
     QString shownCondition_;
+    // The number of results before the page being fetched.
+    int pageOffset_ = 0;
 };
 
 extern TfMain* fMain;

@@ -304,6 +304,9 @@ void TfMain::CreateTopicsPage() {
     tvTopics->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvTopics->setSelectionBehavior(QAbstractItemView::SelectRows);
     tvTopics->setFont(QFont(QStringLiteral("Nafees Naskh")));
+    // A heading wider than the side is scrolled to, not cut.
+    tvTopics->header()->setStretchLastSection(false);
+    tvTopics->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     trkTopic = TrackBar(Panel15, 200, 10, 100);
     Label10 = new QLabel(Panel15);
     Label10->setFixedHeight(3);

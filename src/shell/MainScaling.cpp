@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <vector>
 
 #include "platform/RichEdit.h"
 #include "shell/Main.h"
@@ -13,9 +14,52 @@ void SetPointSize(QWidget* widget, double design) {
     widget->setFont(font);
 }
 
-void Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(Scaled(left, ScaleX), Scaled(top, ScaleY), Scaled(width, ScaleX),
-                        Scaled(height, ScaleY));
+// A control of the reading page's bottom panel: its font size (0: it holds no text) and
+// its design left edge and width.
+struct Cell {
+    QWidget* control;
+    double fontSize;
+    int left, width;
+};
+
+// A row of the bottom panel: its design top and height and its controls, left to right.
+struct Row {
+    int top, height;
+    std::vector<Cell> cells;
+};
+
+// Places the rows at their design places while the text of their controls fits; a
+// control whose text needs more room is made wider (moving the ones after it along the row)
+// or taller (moving the rows below it down). Returns the width and height the rows take.
+QSize PlaceRows(const std::vector<Row>& rows) {
+    int shift = 0;
+    QSize taken(0, 0);
+    for (const Row& row : rows) {
+        const int top = Scaled(row.top, ScaleY) + shift;
+        int height = Scaled(row.height, ScaleY);
+        for (const Cell& c : row.cells) {
+            if (c.fontSize > 0) {
+                SetPointSize(c.control, c.fontSize);
+                height = qMax(height, c.control->sizeHint().height());
+            }
+        }
+        shift += height - Scaled(row.height, ScaleY);
+        int right = 0;
+        int designRight = 0;
+        for (const Cell& c : row.cells) {
+            const int left =
+                qMax(Scaled(c.left, ScaleX), right + Scaled(c.left - designRight, ScaleX));
+            int width = Scaled(c.width, ScaleX);
+            if (c.fontSize > 0) {
+                width = qMax(width, c.control->sizeHint().width());
+            }
+            c.control->setGeometry(left, top, width, height);
+            right = left + width;
+            designRight = c.left + c.width;
+        }
+        taken = taken.expandedTo(QSize(right, top + height));
+    }
+    return taken;
 }
 
 void SetColumnWidths(QTreeWidget* list, std::initializer_list<int> widths) {
@@ -28,13 +72,9 @@ void SetColumnWidths(QTreeWidget* list, std::initializer_list<int> widths) {
 }  // namespace
 
 void TfMain::ScaleControls() {
-    const int right = Scaled(240, ScaleX);
-    Panel1->resize(right, Panel1->height());
-    Splitter1->setSizes({qMax(1, width() - right), right});
     Panel7->setFixedWidth(Scaled(39, ScaleX));
     Panel9->setFixedHeight(Scaled(325, ScaleY));
     Panel10->setFixedWidth(Scaled(39, ScaleX));
-    Panel11->setFixedHeight(Scaled(92, ScaleY));
     Splitter2->setSizes({Scaled(230, ScaleY), Scaled(200, ScaleY), Scaled(140, ScaleY)});
 
     SetColumnWidths(lvSurah, {23, 62, 38, 32, 27});
@@ -61,50 +101,62 @@ void TfMain::ScaleControls() {
     // unscaled, 108 pixels would cut off its third row on a large screen.
     Panel6->setMinimumHeight(Scaled(36, ScaleY));
     Panel6->setMaximumHeight(Scaled(108, ScaleY));
-    Panel13->setFixedHeight(Scaled(36, ScaleY));
     Splitter6->setSizes({400, 400});
     for (QWidget* label : {lblPrevious, lblInfo, lblNext}) {
         SetPointSize(label, 8);
     }
+    for (QWidget* label : {lblPrevious, lblNext}) {
+        label->setFixedWidth(qMax(102, label->sizeHint().width()));
+    }
+    Panel13->setFixedHeight(qMax(Scaled(36, ScaleY), lblPrevious->sizeHint().height()));
 
-    // The topics side keeps within its width limits; the text view takes the rest.
+    // The topics side keeps within its width limits, scaled as its width is; the text view
+    // takes the rest.
+    Panel15->setMinimumWidth(Scaled(100, ScaleX));
+    Panel15->setMaximumWidth(Scaled(275, ScaleX));
     const int topics =
         qBound(Panel15->minimumWidth(), Scaled(212, ScaleX), Panel15->maximumWidth());
     Splitter5->setSizes({qMax(1, width() - topics), topics});
-    lstTopics->setFixedHeight(Scaled(74, ScaleY));
     SetPointSize(lstTopics, 6.5);
+    // Every source shows, however tall the face's lines are.
+    lstTopics->setFixedHeight(
+        qMax(Scaled(74, ScaleY),
+             lstTopics->sizeHintForRow(0) * lstTopics->count() + 2 * lstTopics->frameWidth()));
     QFont treeFont = tvTopics->font();
     treeFont.setPixelSize(qMax(1, Scaled(26, ScaleFont)));
     tvTopics->setFont(treeFont);
 
     Splitter7->setSizes({qMax(1, width() - Scaled(300, ScaleX)), Scaled(300, ScaleX)});
-    Panel18->setFixedHeight(Scaled(28, ScaleY));
-    lblUrdu->setGeometry(0, Scaled(5, ScaleY), Scaled(121, ScaleX), Scaled(18, ScaleY));
-    SetPointSize(lblUrdu, 7);
-    lblEnglish->setGeometry(Scaled(125, ScaleX), Scaled(5, ScaleY), Scaled(110, ScaleX),
-                            Scaled(18, ScaleY));
-    SetPointSize(lblEnglish, 7);
+    const QSize languages = PlaceRows({{5, 18, {{lblUrdu, 7, 0, 121}, {lblEnglish, 7, 125, 110}}}});
+    Panel18->setFixedHeight(qMax(Scaled(28, ScaleY), languages.height() + Scaled(5, ScaleY)));
     SetPointSize(txtInfo, 8);
 
-    const int halfWidth = Scaled(120, ScaleX);
-    Place(cbTrans, 0, 0, 120, 20);
-    Place(cbArabic, 122, 0, 118, 20);
-    mpVolume->setGeometry(0, Scaled(20, ScaleY), Scaled(240, ScaleX), Scaled(20, ScaleY));
-    trkTrans->setGeometry(0, Scaled(37, ScaleY), halfWidth, Scaled(20, ScaleY));
-    trkAyah->setGeometry(halfWidth, Scaled(37, ScaleY), halfWidth, Scaled(20, ScaleY));
-    struct Cell {
-        QWidget* control;
-        double fontSize;
-        int left, top, width, height;
+    PlaceReadingControls();
+}
+
+// The bottom panel of the reading page: the right-hand panel is made as wide as its rows
+// need, and the bottom panel as high; the sliders share the panel's width.
+void TfMain::PlaceReadingControls() {
+    const std::vector<Row> rows = {
+        {0, 20, {{cbTrans, 7, 0, 120}, {cbArabic, 7, 122, 118}}},
+        {20, 20, {{mpVolume, 0, 0, 240}}},
+        {37, 20, {{trkTrans, 0, 0, 120}, {trkAyah, 0, 120, 120}}},
+        {55,
+         17,
+         {{chkPagedView, 7, 0, 70},
+          {chkRecitation, 7, 70, 60},
+          {chkTranslation, 7, 130, 60},
+          {lblPPage, 10, 196, 21},
+          {lblNPage, 10, 222, 21}}},
+        {76, 17, {{lblStart, 7, 0, 70}, {lblPause, 7, 75, 100}, {lblExit, 7, 180, 70}}},
     };
-    const Cell cells[] = {
-        {chkPagedView, 7, 0, 55, 70, 17},     {chkRecitation, 7, 70, 55, 60, 17},
-        {chkTranslation, 7, 130, 55, 60, 17}, {lblPPage, 10, 196, 55, 21, 17},
-        {lblNPage, 10, 222, 55, 21, 17},      {lblStart, 7, 0, 76, 70, 17},
-        {lblPause, 7, 75, 76, 100, 17},       {lblExit, 7, 180, 76, 70, 17},
-    };
-    for (const Cell& c : cells) {
-        SetPointSize(c.control, c.fontSize);
-        Place(c.control, c.left, c.top, c.width, c.height);
-    }
+    const QSize taken = PlaceRows(rows);
+    const int right = qMax(Scaled(240, ScaleX), taken.width());
+    Panel1->resize(right, Panel1->height());
+    Splitter1->setSizes({qMax(1, width() - right), right});
+    Panel11->setFixedHeight(qMax(Scaled(92, ScaleY), taken.height()));
+    const int half = right / 2;
+    mpVolume->setGeometry(mpVolume->x(), mpVolume->y(), right, mpVolume->height());
+    trkTrans->setGeometry(0, trkTrans->y(), half, trkTrans->height());
+    trkAyah->setGeometry(half, trkAyah->y(), right - half, trkAyah->height());
 }

@@ -1,5 +1,8 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
+#include "platform/MessageBox.h"
 #include "shell/Main.h"
 
 // The reader's position and view settings: nine integers in
@@ -16,20 +19,40 @@ struct SettingField {
 
 constexpr int kAny = 0x7FFFFFFF;
 
+// A zoom of 0 is no zoom a view can take.
 const SettingField kFields[] = {
     {"iVolume", &TfMain::iVolume, 1000, 500, 0, 1000},
     {"iSurah", &TfMain::iSurah, 1, 1, 1, 114},
     {"iAyah", &TfMain::iAyah, 1, 1, 1, kAny},
-    {"iRecitation", &TfMain::iRecitation, 1, 1, -kAny, kAny},
+    {"iRecitation", &TfMain::iRecitation, rmBoth, rmBoth, rmBoth, rmNone},
     {"iTrans", &TfMain::iTrans, 0, 0, 0, 3},
     {"iScript", &TfMain::iScript, 0, 0, 0, 1},
-    {"iZoomAyah", &TfMain::iZoomAyah, 100, 100, 0, 200},
-    {"iZoomTrans", &TfMain::iZoomTrans, 100, 100, 0, 200},
-    {"iPagedView", &TfMain::iPagedView, 1, 1, -kAny, kAny},
+    {"iZoomAyah", &TfMain::iZoomAyah, 100, 100, 1, 200},
+    {"iZoomTrans", &TfMain::iZoomTrans, 100, 100, 1, 200},
+    {"iPagedView", &TfMain::iPagedView, 1, 1, 0, 1},
 };
 
 QSettings Store() {
     return QSettings(QStringLiteral("Zirvan"), QStringLiteral("ZirvanV2"));
+}
+
+// Why the settings file cannot be written, as far as the file system tells.
+QString WriteFailureReason(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir()) {
+        return QStringLiteral("a folder stands in the file's place");
+    }
+    if (folder.exists() && !folder.isDir()) {
+        return QStringLiteral("%1 is a file, not a folder").arg(folder.absoluteFilePath());
+    }
+    if (file.exists() && !file.isWritable()) {
+        return QStringLiteral("the file is read-only");
+    }
+    if (folder.isDir() && !folder.isWritable()) {
+        return QStringLiteral("the folder %1 is read-only").arg(folder.absoluteFilePath());
+    }
+    return QStringLiteral("the file could not be written");
 }
 
 }  // namespace
@@ -51,6 +74,7 @@ void TfMain::LoadSettings() {
     }
 }
 
+// Settings that cannot be written are reported, naming the file and the reason.
 void TfMain::SaveSettings() {
     QSettings store = Store();
     for (const SettingField& f : kFields) {
@@ -61,4 +85,9 @@ void TfMain::SaveSettings() {
         }
     }
     store.sync();
+    if (store.status() != QSettings::NoError) {
+        const QString path = QDir::toNativeSeparators(store.fileName());
+        ShowInformation(QStringLiteral("The settings could not be saved to %1: %2.")
+                            .arg(path, WriteFailureReason(store.fileName())));
+    }
 }

@@ -44,24 +44,47 @@ TfSplash::TfSplash(QWidget* parent)
     move(desktop.center() - rect().center());
 }
 
-// Places the labels for the screen factors and writes the four lines of Label2.
+// Writes the four lines of Label2 and places the labels for the screen factors.
 void TfSplash::FormCreate() {
-    Label1->setGeometry(Scaled(27, ScaleX), Scaled(250, ScaleY), width() - Scaled(27, ScaleX) * 2,
-                        Scaled(30, ScaleY));
-    SetPointSize(Label1, Scaled(12, ScaleFont));
-    Label2->setGeometry(Scaled(27, ScaleX), Scaled(270, ScaleY), Scaled(270, ScaleX),
-                        Scaled(50, ScaleY));
-    SetPointSize(Label2, Scaled(8, ScaleFont));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     NameContent(QStringLiteral("Quran Karim"));
-    Label3->move(Scaled(164, ScaleX), Scaled(32, ScaleY));
+}
+
+// The design places and font sizes, as long as the text fits them. A face wider or taller
+// than the design's pushes the lines below down and widens Label2; text that would then
+// run out of the window (or closer than 8 design pixels to its bottom) is set a point
+// smaller until it fits.
+void TfSplash::PlaceLabels() {
+    const int left = Scaled(27, ScaleX);
+    const int right = width() - left;
+    for (int smaller = 0;; ++smaller) {
+        SetPointSize(Label1, qMax(1, Scaled(12, ScaleFont) - smaller));
+        SetPointSize(Label2, qMax(1, Scaled(8, ScaleFont) - smaller));
+        const QSize line = Label1->sizeHint();
+        const QSize lines = Label2->sizeHint();
+        const int top2 = qMax(Scaled(270, ScaleY), Scaled(250, ScaleY) + line.height());
+        const bool fits = line.width() <= right - left && lines.width() <= right - left &&
+                          top2 + lines.height() <= height() - Scaled(8, ScaleY);
+        if (fits || Label2->font().pointSize() == 1) {
+            Label1->setGeometry(left, Scaled(250, ScaleY), right - left,
+                                top2 - Scaled(250, ScaleY));
+            Label2->setGeometry(left, top2, qMax(Scaled(270, ScaleX), lines.width()),
+                                qMin(height() - top2, qMax(Scaled(50, ScaleY), lines.height())));
+            break;
+        }
+    }
     SetPointSize(Label3, Scaled(12, ScaleFont));
+    Label3->move(Scaled(164, ScaleX), Scaled(32, ScaleY));
     Label3->adjustSize();
 }
 
-// The first of the four lines of Label2 names what the content holds.
+// The first of the four lines of Label2 names what the content holds; the labels are placed
+// for the new text.
 void TfSplash::NameContent(const QString& title) {
     Label2->setText(title + QStringLiteral("\nwww.zirvan.org\nreaders@zirvan.org\n"
                                            "www.facebook.com/zirvanreader"));
+    PlaceLabels();
 }
 
 void TfSplash::resizeEvent(QResizeEvent*) {

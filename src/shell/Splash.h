@@ -21,6 +21,7 @@ class TfSplash : public QWidget {
 
   private:
     void FormCreate();
+    void PlaceLabels();
 };
 
 extern TfSplash* fSplash;

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -7,6 +6,7 @@
 #include "content/ContentSources.h"
 #include "platform/MessageBox.h"
 #include "shell/Main.h"
+#include "shell/ReaderApplication.h"
 #include "shell/Scale.h"
 #include "shell/Splash.h"
 #include "shell/TerminationSignals.h"
@@ -28,7 +28,7 @@ void ComputeScreenFactors() {
 // message is taken from the queue. A missing or damaged content image ends the start
 // with a message.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ReaderApplication app(argc, argv);
     // The names give the data folder (~/.local/share/Zirvan/ZirvanV2), the window's class
     // ("ZirvanV2", the desktop entry's StartupWMClass) and, on Wayland, the desktop entry.
     QApplication::setOrganizationName(QStringLiteral("Zirvan"));
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     TfMain window(database);
     TfWait wait;
     fWait = &wait;
-    const int status = QApplication::exec();
+    const int status = RunUntilQuit();
     fWait = nullptr;
     fSplash = nullptr;
     return status;

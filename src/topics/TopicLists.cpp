@@ -127,7 +127,7 @@ void TfMain::lstTopicsDblClick() {
             BuildUrduTopicTree();
             break;
         case 2:
-            SetTopicTreeFace(Qt::LeftToRight, latin);
+            SetTopicTreeFace(Qt::RightToLeft, latin);
             BuildEnglishTopicTree();
             break;
         case 3:
@@ -148,8 +148,8 @@ void TfMain::lstTopicsDblClick() {
     }
 }
 
-// The Urdu trees are mirrored, right to left, as at start-up; the English tree reads
-// left to right.
+// Every tree keeps the mirrored, right-to-left layout it has from start-up, the English
+// one too; only the face changes.
 void TfMain::SetTopicTreeFace(Qt::LayoutDirection direction, const QFont& font) {
     tvTopics->setLayoutDirection(direction);
     tvTopics->setFont(font);

@@ -4,14 +4,14 @@
 #include "platform/RichEdit.h"
 #include "shell/Main.h"
 
-// Wiring of the view controls and the direction of the Arabic view. A zoom bar stores its position
-// at once and zooms its views once the moves queued behind it are done: a long surah is laid out
-// again for every zoom step, so a run of steps is taken as one.
+// Wiring of the view controls and the direction of the Arabic view. A zoom bar zooms while it is
+// dragged: it stores its position at once and zooms its views once the moves queued behind it
+// are done, since a long surah is laid out again for every zoom step, so a run of steps is
+// taken as one.
 namespace {
 
 void CoalesceChanges(QSlider* bar, QObject* owner, std::function<void(int)> store,
                      std::function<void()> change) {
-    bar->setTracking(false);
     auto* pending = new QTimer(owner);
     pending->setSingleShot(true);
     pending->setInterval(0);
@@ -38,17 +38,35 @@ void TfMain::ConnectViews() {
         trkTrans, this, [this](int v) { iZoomTrans = v; }, [this] { trkTransChange(); });
 }
 
-// A rebuild runs in the wait bracket; if it fails, the window is enabled again and the
-// reader is told.
+// A rebuild runs in the wait bracket; if it fails, the window is enabled again, the
+// reader is told, and the position goes back to where the views were.
 void TfMain::WithWait(const std::function<void()>& work) {
     BeginWait();
     try {
         work();
     } catch (const std::exception& error) {
+        GoBackToShownPosition();
         EndWait();
         ShowInformation(
             QStringLiteral("The text could not be shown: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     EndWait();
+}
+
+void TfMain::KeepShownPosition() {
+    shownSurah_ = iSurah;
+    shownAyah_ = iAyah;
+}
+
+// The lists and views are built again for the position they showed before; should that
+// fail too, the error has been reported once already.
+void TfMain::GoBackToShownPosition() {
+    iSurah = shownSurah_;
+    iAyah = shownAyah_;
+    try {
+        ShowSurahAtPosition();
+    } catch (const std::exception&) {
+        // Reported with the failure that led here.
+    }
 }

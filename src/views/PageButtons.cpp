@@ -28,8 +28,10 @@ void TfMain::PagedTail() {
 }
 
 // Goes to `surah` (its row selected in the surah list). In the paged view the page is then
-// rebuilt and playback restarted, since the surah may be the one already open.
+// rebuilt and playback restarted, since the surah may be the one already open; in the full
+// view the surah already open (at either end of the Quran) plays again from its first ayah.
 void TfMain::TurnToSurah(int surah, bool pagedTail) {
+    const bool same = surah == iSurah;
     iSurah = surah;
     lvSurah->setCurrentItem(lvSurah->topLevelItem(surah - 1));
     if (!AudioOn()) {
@@ -40,6 +42,8 @@ void TfMain::TurnToSurah(int surah, bool pagedTail) {
     GoToSurah();
     if (pagedTail) {
         PagedTail();
+    } else if (same) {
+        PlayCurrentAyah();
     }
 }
 

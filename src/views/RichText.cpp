@@ -3,8 +3,19 @@
 #include "platform/Fonts.h"
 #include "platform/RichEdit.h"
 
+#include <QTextCharFormat>
+
+namespace {
+
+const QString* const kFaces[] = {&FaceIndoPak, &FaceUthmani, &FaceNastaleeq, &FaceLatin,
+                                 &FaceNaskh};
+
+// Somewhat more than a screen of text.
+constexpr int kFirstPartChars = 1500;
+
+}  // namespace
+
 void SetRichFont(RichEdit* rich, int kind, int size) {
-    const QString* faces[] = {&FaceIndoPak, &FaceUthmani, &FaceNastaleeq, &FaceLatin, &FaceNaskh};
     if (kind < 1 || kind > 5) {
         return;
     }
@@ -13,7 +24,30 @@ void SetRichFont(RichEdit* rich, int kind, int size) {
     } else if (kind == 4) {
         rich->SetDirection(Qt::LeftToRight);
     }
-    rich->SetAllFormat(*faces[kind - 1], size * size / 20.0);
+    rich->SetAllFormat(*kFaces[kind - 1], RichPointSize(size));
+}
+
+double RichPointSize(int size) {
+    return size * size / 20.0;
+}
+
+void AddRichText(RichEdit* rich, int kind, int size, const QString& text, int shownEnd) {
+    SetRichFont(rich, kind, size);
+    QTextCharFormat format;
+    format.setFontFamilies({*kFaces[kind - 1]});
+    const int cut = FirstPartEnd(text, shownEnd);
+    rich->AddRun(text.left(cut), format);
+    if (cut < text.size()) {
+        rich->AddInParts({[rich, rest = text.mid(cut), format] { rich->AddRun(rest, format); }});
+    }
+}
+
+int FirstPartEnd(const QString& text, int shownEnd) {
+    if (text.size() - shownEnd <= kFirstPartChars) {
+        return text.size();
+    }
+    const int cut = text.indexOf(QLatin1Char(' '), shownEnd + kFirstPartChars);
+    return cut < 0 ? text.size() : cut + 1;
 }
 
 void SetRichZoom(RichEdit* rich, int percent) {
@@ -40,7 +74,9 @@ void ColourLineHeads(RichEdit* rich, const QString& marker) {
 }
 
 int ViewFind(const RichEdit* rich, const QString& what, int start) {
-    return rich->Find(what, start, rich->TextLength());
+    // The length of the text reaches past its end from any start: to the end, without
+    // waiting for the whole text when the hit is in the part already added.
+    return rich->Find(what, start, -1);
 }
 
 void NarrowOnFirstBuild(RichEdit* rich) {

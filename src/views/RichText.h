@@ -13,6 +13,17 @@ inline const QColor clBlue{0, 0, 255};
 // kinds turn the view right-to-left and the Latin kind left-to-right first; any
 // other kind leaves the view untouched. Only face and size change.
 void SetRichFont(RichEdit* rich, int kind, int size);
+double RichPointSize(int size);  // size² / 20
+
+// Fills the cleared view with `text` in the face of font kind `kind` (as SetRichFont gives it)
+// at `size`: up to FirstPartEnd(text, shownEnd) at once, the rest from the event loop
+// (RichEdit::AddInParts). The view ends with the text and formats SetText and SetRichFont
+// would give it.
+void AddRichText(RichEdit* rich, int kind, int size, const QString& text, int shownEnd);
+
+// Where the first part of a long text ends: at the first blank a little more than a screen
+// past `shownEnd`, or at its end.
+int FirstPartEnd(const QString& text, int shownEnd);
 
 // Zooms the view to `percent` of its natural size; 100 switches zoom off and 0
 // leaves the zoom as it was.

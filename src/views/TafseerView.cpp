@@ -1,12 +1,13 @@
 #include "content/ContentQuery.h"
-#include "platform/Fonts.h"
 #include "platform/RichEdit.h"
 #include "shell/Main.h"
 #include "shell/Scale.h"
+#include "views/CommentaryText.h"
 #include "views/RichText.h"
 
 // The commentary notes of the current ayah: one paragraph per note, the reference and
-// any new heading in blue, quotations of the Quran in the Indo-Pak face.
+// any new heading in blue, quotations of the Quran in the Indo-Pak face; the notes below
+// the first screen follow from the event loop.
 void TfMain::ShowTafseer() {
     ABSQuery1->SetSQL(
         QStringLiteral("select t_ayah.SurahID, t_ayah.AyahNo, t_tafseer.RefNo,\tt_tafseer.Tafseer, "
@@ -20,9 +21,7 @@ void TfMain::ShowTafseer() {
         richTafseer->Clear();
         return;
     }
-    richTafseer->BeginUpdate();
-    richTafseer->HideSelection = true;
-    richTafseer->Clear();
+    QStringList lines;
     QString lastHeading;
     for (; !ABSQuery1->Eof(); ABSQuery1->Next()) {
         const QString topic = ABSQuery1->FieldByName(QStringLiteral("TFTopic")).AsString();
@@ -31,26 +30,15 @@ void TfMain::ShowTafseer() {
             heading = topic + QStringLiteral(":\n");
             lastHeading = topic;
         }
-        richTafseer->AddLine(QLatin1Char('[') +
-                             ABSQuery1->FieldByName(QStringLiteral("RefNo")).AsString() +
-                             QLatin1Char(']') + heading +
-                             ABSQuery1->FieldByName(QStringLiteral("Tafseer")).AsString());
+        lines << QLatin1Char('[') + ABSQuery1->FieldByName(QStringLiteral("RefNo")).AsString() +
+                     QLatin1Char(']') + heading +
+                     ABSQuery1->FieldByName(QStringLiteral("Tafseer")).AsString();
     }
     ABSQuery1->Close();
-    ColourLineHeads(richTafseer, QStringLiteral("]"));
-    ColourLineHeads(richTafseer, QStringLiteral(":"));
-    SetRichFont(richTafseer, fkNastaleeq, Scaled(14, ScaleFont));
-    // Quotations run from a "{" up to the next "}"; an unclosed one runs to the end.
-    for (int p = 0; p >= 0;) {
-        const int o = ViewFind(richTafseer, QStringLiteral("{"), p + 1);
-        if (o < 0) {
-            break;
-        }
-        const int c = ViewFind(richTafseer, QStringLiteral("}"), o);
-        richTafseer->SetSelection(o, (c < 0 ? richTafseer->CharCount() : c) - o);
-        richTafseer->SetSelFace(FaceIndoPak);
-        p = c;
-    }
+    richTafseer->BeginUpdate();
+    richTafseer->HideSelection = true;
+    richTafseer->Clear();
+    FillCommentary(richTafseer, lines, RichPointSize(Scaled(14, ScaleFont)));
     richTafseer->SetSelection(0, 0);
     richTafseer->EndUpdate();
 }

@@ -5,7 +5,9 @@
 #include "views/Functions.h"
 #include "views/RichText.h"
 
-// The chosen translation over the ayahs of the Arabic view, the current ayah in blue.
+// The chosen translation over the ayahs of the Arabic view, the current ayah in blue. The text
+// through the current ayah and a screen beyond goes in first; the rest follows from the event
+// loop.
 namespace {
 
 const char* const kColumns[] = {"UT1", "UT", "ET", "ET1"};
@@ -43,9 +45,13 @@ void TfMain::ShowTranslation() {
     if (ViewStartsAtFirstAyah() && iSurah != 1 && iSurah != 9) {
         text = urdu ? kUrduBismillah : kEnglishBismillah;
     }
+    int currentEnd = 0;  // of the current ayah, which the view shows
     for (ABSQuery1->Open(); !ABSQuery1->Eof(); ABSQuery1->Next()) {
-        text += QLatin1Char(' ') + ABSQuery1->Fields(2).AsString() +
-                Marker(iTrans, ABSQuery1->Fields(1).AsInteger());
+        const int ayah = ABSQuery1->Fields(1).AsInteger();
+        text += QLatin1Char(' ') + ABSQuery1->Fields(2).AsString() + Marker(iTrans, ayah);
+        if (ayah <= iAyah) {
+            currentEnd = text.size();
+        }
     }
     ABSQuery1->Close();
 
@@ -53,11 +59,10 @@ void TfMain::ShowTranslation() {
     NarrowOnFirstBuild(richTrans);
     richTrans->BeginUpdate();
     richTrans->Clear();
-    richTrans->SetText(text);
     if (urdu) {
-        SetRichFont(richTrans, fkNastaleeq, Scaled(14, ScaleFont));
+        AddRichText(richTrans, fkNastaleeq, Scaled(14, ScaleFont), text, currentEnd);
     } else {
-        SetRichFont(richTrans, fkLatin, Scaled(12, ScaleFont));
+        AddRichText(richTrans, fkLatin, Scaled(12, ScaleFont), text, currentEnd);
     }
     richTrans->EndUpdate();
     PostShowMain();
@@ -99,6 +104,7 @@ void TfMain::HighlightTransAyah() {
     } else {
         richTafseer->Clear();
     }
+    KeepShownPosition();
 }
 
 void TfMain::cbTransSelect() {

@@ -1,5 +1,6 @@
 #include "AyahText.h"
 
+#include "search/KeyboardLetters.h"
 #include "views/Functions.h"
 
 #include <QList>
@@ -12,32 +13,6 @@ QString OrnateNumber(int ayahNo, DigitSet digits) {
            QChar(0xFD3E);
 }
 
-// The letter the keyboard types for an Arabic-script variant, or the letter itself.
-char16_t KeyboardLetter(char16_t c) {
-    switch (c) {
-        case u'\u064A':  // yeh
-        case u'\u0649':  // alef maksura
-        case u'\u066E':  // dotless beh, the Indo-Pak tooth of a yeh
-            return u'\u06CC';
-        case u'\u0643':  // kaf
-        case u'\u06AA':  // swash kaf
-            return u'\u06A9';
-        case u'\u0647':  // heh
-            return u'\u06C1';
-        case u'\u0629':  // teh marbuta
-            return u'\u06C3';
-        case u'\u0671':  // alef wasla
-        case u'\u0622':  // alef with madda above
-        case u'\u0623':  // alef with hamza above
-        case u'\u0625':  // alef with hamza below
-            return u'\u0627';
-        case u'\u0674':  // high hamza
-            return u'\u0621';
-        default:
-            return c;
-    }
-}
-
 bool IsPresentationForm(QChar c) {
     const QChar::Decomposition tag = c.decompositionTag();
     return tag == QChar::Initial || tag == QChar::Medial || tag == QChar::Final ||
@@ -46,12 +21,11 @@ bool IsPresentationForm(QChar c) {
 
 // A yeh tooth carrying a hamza mark (the Indo-Pak spelling of yeh with hamza).
 bool ToothWithHamza(const QString& text, qsizetype at) {
-    const char16_t c = text[at].unicode();
-    if (c != u'\u066E' && c != u'\u064A' && c != u'\u06CC') {
+    if (!YehTeeth.contains(text[at])) {
         return false;
     }
     for (qsizetype i = at + 1; i < text.size() && IsRemovedMark(text[i].unicode()); ++i) {
-        if (text[i] == u'\u0654' || text[i] == u'\u0655') {
+        if (YehHamzaMarks.contains(text[i])) {
             return true;
         }
     }
