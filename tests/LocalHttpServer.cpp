@@ -67,6 +67,9 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& head) {
     if (entry.behaviour == Behaviour::Silent) {
         return;
     }
+    if (entry.behaviour == Behaviour::CutHalfwayOnce || entry.behaviour == Behaviour::FailOnce) {
+        entries_[path].behaviour = Behaviour::Normal;
+    }
     const qint64 size = entry.body.size();
     qint64 from = 0;
     if (range.startsWith("bytes=") && entry.behaviour != Behaviour::IgnoreRange) {
@@ -76,6 +79,8 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& head) {
     QByteArray body;
     if (!found) {
         reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n";
+    } else if (entry.behaviour == Behaviour::FailOnce) {
+        reply = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n";
     } else if (from >= size && from > 0) {
         reply = "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */" +
                 QByteArray::number(size) + "\r\nContent-Length: 0\r\n";
@@ -86,7 +91,8 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& head) {
                                QByteArray::number(size) + "\r\n"
                          : QByteArray("HTTP/1.1 200 OK\r\n");
         reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-        if (entry.behaviour == Behaviour::CutHalfway) {
+        if (entry.behaviour == Behaviour::CutHalfway ||
+            entry.behaviour == Behaviour::CutHalfwayOnce) {
             body = body.left(body.size() / 2);
         }
     }

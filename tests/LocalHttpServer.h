@@ -8,12 +8,15 @@
 
 // A small HTTP/1.1 server on 127.0.0.1 for the tests of the downloader: it serves bytes
 // set by the test or files under a folder, honours "Range: bytes=N-" and can misbehave
-// on purpose (a missing file, a connection cut in the middle, no answer at all).
+// on purpose (a missing file, a connection cut in the middle, a failing first answer, no
+// answer at all).
 class LocalHttpServer : public QObject {
     Q_OBJECT
 
   public:
-    enum class Behaviour { Normal, IgnoreRange, CutHalfway, Silent };
+    // CutHalfwayOnce and FailOnce (503 Service Unavailable) misbehave on the first request
+    // only, and serve normally after it.
+    enum class Behaviour { Normal, IgnoreRange, CutHalfway, Silent, CutHalfwayOnce, FailOnce };
 
     struct Request {
         QString path;
