@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchContent.h"
+#include "BenchTimes.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentQuery.h"
 #include "platform/LabelButton.h"
@@ -26,23 +27,6 @@
 namespace {
 
 constexpr int Runs = 40;
-
-// Times of one action over the runs; the machine is shared, so both the median and the
-// best run are reported.
-struct Times {
-    std::vector<double> ms;
-    void Add(const std::function<void()>& action) {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    double Median() {
-        std::sort(ms.begin(), ms.end());
-        return ms[ms.size() / 2];
-    }
-    double Best() { return *std::min_element(ms.begin(), ms.end()); }
-};
 
 int BareCount(sqlite3* db, const QString& word) {
     const QByteArray sql =

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BenchContent.h"
+#include "BenchTimes.h"
 #include "content/ContentDatabase.h"
 #include "platform/MessageBox.h"
 #include "platform/RichEdit.h"
@@ -37,20 +38,6 @@ namespace {
 constexpr int kRuns = 9;
 constexpr int kUrdu = 0;
 constexpr int kEnglish = 2;
-
-struct Times {
-    std::vector<double> ms;
-    void Add(const std::function<void()>& action) {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    double Median() {
-        std::sort(ms.begin(), ms.end());
-        return ms[ms.size() / 2];
-    }
-};
 
 void Row(const char* name, Times& times, Times& reference) {
     const double median = times.Median();
