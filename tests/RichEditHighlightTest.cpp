@@ -305,3 +305,45 @@ TEST(RichEditHighlight, TheHighlightIsScrolledWhollyIntoViewOnlyWhenNeeded) {
     EXPECT_GE(shown(20).first, 0);
     EXPECT_LT(shown(20).second, height);
 }
+
+// A zoom resizes the text in view at once and the rest from the event loop: the text, the
+// highlighted range and its place in view are those of a zoom of the whole text, and once the
+// rest has come every character has the zoomed size.
+TEST(RichEditHighlight, AZoomKeepsTheTextAndTheHighlightExactly) {
+    RichEdit rich;
+    rich.resize(300, 150);
+    for (int n = 1; n <= 300; ++n) {
+        rich.AddLine(QStringLiteral("Ayah %1 of a few words, on two lines or so. (%1)").arg(n));
+    }
+    rich.SetAllFormat(QStringLiteral("DejaVu Sans"), 10);
+    rich.show();
+    const QTextBlock ayah = rich.document()->findBlockByNumber(40);
+    rich.SetHighlight(ayah.position(), ayah.length() - 1, Qt::blue);
+    const QString text = rich.document()->toPlainText();
+    const QString highlighted = rich.HighlightedText();
+    const int caret = rich.SelStart();
+
+    rich.SetZoom(11, 10);
+    EXPECT_TRUE(rich.PartsWaiting());
+    EXPECT_EQ(rich.document()->toPlainText(), text);
+    EXPECT_EQ(rich.HighlightedText(), highlighted);
+    EXPECT_EQ(rich.SelStart(), caret);
+    QTextCursor cursor(rich.document());
+    cursor.setPosition(ayah.position());
+    const QRect first = rich.cursorRect(cursor);
+    cursor.setPosition(ayah.position() + ayah.length() - 1);
+    const QRect last = rich.cursorRect(cursor);
+    EXPECT_GE(first.top(), 0);
+    EXPECT_LT(last.bottom(), rich.viewport()->height());
+
+    for (int turns = 0; rich.PartsWaiting() && turns < 100; ++turns) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(rich.PartsWaiting());
+    EXPECT_EQ(rich.Text().split("\r\n").join('\n'), text);
+    EXPECT_EQ(rich.HighlightedText(), highlighted);
+    for (const int p : {0, ayah.position(), rich.CharCount() - 1}) {
+        cursor.setPosition(p + 1);
+        EXPECT_DOUBLE_EQ(cursor.charFormat().fontPointSize(), 11) << p;
+    }
+}

@@ -36,6 +36,7 @@ void RichEdit::Clear() {
     parts_.clear();
     nextPart_ = 0;
     partTimer_->stop();
+    unsized_ = QTextCursor();
     highlight_ = QTextCursor();
     // A cleared document restarts its change bookkeeping: changes pending in an open
     // batch are laid out first, so the batch ends with a consistent range.
@@ -285,7 +286,8 @@ void RichEdit::ShowHighlight() {
 
 // The lines of a range in the text already added wait for nothing more.
 QRect RichEdit::LinesOf(int start, int length) const {
-    if (qint64(start) + std::max(length, 1) > AddedCount()) {
+    const qint64 end = qint64(start) + std::max(length, 1);
+    if (end > AddedCount() || (!unsized_.isNull() && end > unsized_.position())) {
         AddWaitingParts();
     }
     LayOutAdded();
@@ -397,19 +399,73 @@ void RichEdit::SetZoom(int numerator, int denominator) {
     if (factor == zoom_) {
         return;
     }
+    const double scale = zoom_ / factor;
     zoom_ = factor;
-    ApplyPointSize(basePointSize_ * zoom_);
+    ResizeFromView(scale);
     ShowHighlight();
+    // A view whose bottom reaches text still at the size before waits for nothing.
+    if (!unsized_.isNull()) {
+        const QTextBlock block = document()->findBlock(unsized_.position());
+        const QRectF box = document()->documentLayout()->blockBoundingRect(block);
+        if (box.top() < verticalScrollBar()->value() + viewport()->height()) {
+            AddWaitingParts();
+        }
+    }
 }
 
 double RichEdit::ZoomFactor() const {
     return zoom_;
 }
 
-void RichEdit::ApplyPointSize(double pointSize) {
+// The text in view and a little around it takes the zoomed size at once, so that only that
+// much is laid out before the view is painted again; the rest follows from the event loop.
+void RichEdit::ResizeFromView(double scale) {
+    const int end = EndOfViewAfterZoom(scale);
+    if (!unsized_.isNull()) {
+        unsized_.setPosition(std::min(unsized_.position(), end));
+    } else if (end < AddedCount()) {
+        unsized_ = QTextCursor(document());
+        unsized_.setPosition(end);
+        AddInParts({[this] { ResizeRest(); }});
+    }
+    ApplyPointSize(0, end);
+}
+
+void RichEdit::ResizeRest() {
+    if (unsized_.isNull()) {
+        return;
+    }
+    const int from = unsized_.position();
+    unsized_ = QTextCursor();
+    ApplyPointSize(from, AddedCount());
+}
+
+// The start of the paragraph after the text the view can show once zoomed by `scale`
+// against the size before: the highlight, and the text in view now with as much again
+// after it, times the scale when the text shrinks.
+int RichEdit::EndOfViewAfterZoom(double scale) const {
+    const int width = viewport()->width() - 1;
+    const int height = viewport()->height() - 1;
+    const int top = std::min(cursorForPosition(QPoint(0, 0)).position(),
+                             cursorForPosition(QPoint(width, 0)).position());
+    const int bottom = std::max(cursorForPosition(QPoint(0, height)).position(),
+                                cursorForPosition(QPoint(width, height)).position());
+    const int last = std::max(bottom, highlight_.selectionEnd());
+    const qint64 end = last + qint64((bottom - top) * std::max(scale, 1.0) * 2);
+    if (end >= AddedCount()) {
+        return AddedCount();
+    }
+    const QTextBlock block = document()->findBlock(int(end));
+    return std::min(block.position() + block.length(), AddedCount());
+}
+
+void RichEdit::ApplyPointSize(int from, int to) {
     QTextCharFormat format;
-    format.setFontPointSize(pointSize);
-    WholeText().mergeCharFormat(format);
+    format.setFontPointSize(basePointSize_ * zoom_);
+    QTextCursor range(document());
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    range.mergeCharFormat(format);
 }
 
 // ---- formatting rectangle --------------------------------------------------------
