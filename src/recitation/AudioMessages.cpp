@@ -14,9 +14,10 @@ QString FolderMissingMessage(AudioSide side, const QStringList& places) {
                                : QStringLiteral("Urdu translation is not abvailable, Please check "
                                                 "/ copy trans_urdu folder")) +
            QStringLiteral(
-               ": it was looked for in %1. \"Audio\" in the README of Zirvan tells how "
-               "to install it ...")
-               .arg(places.join(QStringLiteral(" and ")));
+               ": it was looked for in %1. To fetch it, run: zirvan-audio get %2 "
+               "(\"Audio\" in the README of Zirvan tells more) ...")
+               .arg(places.join(QStringLiteral(" and ")),
+                    IsRecitation(side) ? QStringLiteral("husary") : QStringLiteral("ur-shamshad"));
 }
 
 QString SurahMissingMessage(AudioSide side, int surah) {
