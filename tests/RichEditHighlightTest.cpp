@@ -306,32 +306,41 @@ TEST(RichEditHighlight, TheHighlightIsScrolledWhollyIntoViewOnlyWhenNeeded) {
     EXPECT_LT(shown(20).second, height);
 }
 
-// A zoom resizes the text in view at once and the rest from the event loop: the text, the
-// highlighted range and its place in view are those of a zoom of the whole text, and once the
-// rest has come every character has the zoomed size.
+// A zoom lays out the text in view at once and puts the rest back from the event loop: the
+// text, its colours, the highlighted range, the caret and the highlight's place in view are
+// those of a zoom of the whole text, and once the rest is back every character has the
+// zoomed size. The text is one long paragraph, as the translation is, and a few more.
 TEST(RichEditHighlight, AZoomKeepsTheTextAndTheHighlightExactly) {
     RichEdit rich;
     rich.resize(300, 150);
+    QStringList ayahs;
     for (int n = 1; n <= 300; ++n) {
-        rich.AddLine(QStringLiteral("Ayah %1 of a few words, on two lines or so. (%1)").arg(n));
+        ayahs << QStringLiteral("Ayah %1 of a few words, on two lines or so. (%1)").arg(n);
+    }
+    rich.AddLine(ayahs.join(' '));
+    for (int n = 1; n <= 3; ++n) {
+        rich.AddLine(QStringLiteral("A note %1 after the ayahs.").arg(n));
     }
     rich.SetAllFormat(QStringLiteral("DejaVu Sans"), 10);
+    const int red = rich.Find(QStringLiteral("note 2"), 0, -1);
+    rich.SetSelection(red, 6);
+    rich.SetSelColor(Qt::red);
     rich.show();
-    const QTextBlock ayah = rich.document()->findBlockByNumber(40);
-    rich.SetHighlight(ayah.position(), ayah.length() - 1, Qt::blue);
-    const QString text = rich.document()->toPlainText();
+    const int ayah = rich.Find(QStringLiteral("Ayah 40 "), 0, -1);
+    rich.SetHighlight(ayah, ayahs[39].size(), Qt::blue);
+    rich.SetSelection(ayah, 0);
+    const QString text = rich.Text();
     const QString highlighted = rich.HighlightedText();
-    const int caret = rich.SelStart();
 
     rich.SetZoom(11, 10);
-    EXPECT_TRUE(rich.PartsWaiting());
-    EXPECT_EQ(rich.document()->toPlainText(), text);
+    ASSERT_TRUE(rich.PartsWaiting());
+    EXPECT_LT(rich.document()->characterCount(), text.size() / 2);
     EXPECT_EQ(rich.HighlightedText(), highlighted);
-    EXPECT_EQ(rich.SelStart(), caret);
+    EXPECT_EQ(rich.SelStart(), ayah);
     QTextCursor cursor(rich.document());
-    cursor.setPosition(ayah.position());
+    cursor.setPosition(ayah);
     const QRect first = rich.cursorRect(cursor);
-    cursor.setPosition(ayah.position() + ayah.length() - 1);
+    cursor.setPosition(ayah + ayahs[39].size());
     const QRect last = rich.cursorRect(cursor);
     EXPECT_GE(first.top(), 0);
     EXPECT_LT(last.bottom(), rich.viewport()->height());
@@ -340,10 +349,12 @@ TEST(RichEditHighlight, AZoomKeepsTheTextAndTheHighlightExactly) {
         QCoreApplication::processEvents();
     }
     EXPECT_FALSE(rich.PartsWaiting());
-    EXPECT_EQ(rich.Text().split("\r\n").join('\n'), text);
+    EXPECT_EQ(rich.Text(), text);
     EXPECT_EQ(rich.HighlightedText(), highlighted);
-    for (const int p : {0, ayah.position(), rich.CharCount() - 1}) {
+    EXPECT_EQ(rich.SelStart(), ayah);
+    for (const int p : {0, ayah, red, rich.CharCount() - 1}) {
         cursor.setPosition(p + 1);
         EXPECT_DOUBLE_EQ(cursor.charFormat().fontPointSize(), 11) << p;
+        EXPECT_EQ(cursor.charFormat().foreground().color() == Qt::red, p == red) << p;
     }
 }

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <algorithm>
@@ -36,7 +37,6 @@ void RichEdit::Clear() {
     parts_.clear();
     nextPart_ = 0;
     partTimer_->stop();
-    unsized_ = QTextCursor();
     highlight_ = QTextCursor();
     // A cleared document restarts its change bookkeeping: changes pending in an open
     // batch are laid out first, so the batch ends with a consistent range.
@@ -286,8 +286,7 @@ void RichEdit::ShowHighlight() {
 
 // The lines of a range in the text already added wait for nothing more.
 QRect RichEdit::LinesOf(int start, int length) const {
-    const qint64 end = qint64(start) + std::max(length, 1);
-    if (end > AddedCount() || (!unsized_.isNull() && end > unsized_.position())) {
+    if (qint64(start) + std::max(length, 1) > AddedCount()) {
         AddWaitingParts();
     }
     LayOutAdded();
@@ -399,17 +398,18 @@ void RichEdit::SetZoom(int numerator, int denominator) {
     if (factor == zoom_) {
         return;
     }
-    const double scale = zoom_ / factor;
+    const int end = EndOfViewAfterZoom(zoom_ / factor);
     zoom_ = factor;
-    ResizeFromView(scale);
+    // One edit block, so that only the text left in is laid out, and once.
+    QTextCursor block(document());
+    block.beginEditBlock();
+    PutOffFrom(end);
+    ApplyPointSize(0, AddedCount());
+    block.endEditBlock();
     ShowHighlight();
-    // A view whose bottom reaches text still at the size before waits for nothing.
-    if (!unsized_.isNull()) {
-        const QTextBlock block = document()->findBlock(unsized_.position());
-        const QRectF box = document()->documentLayout()->blockBoundingRect(block);
-        if (box.top() < verticalScrollBar()->value() + viewport()->height()) {
-            AddWaitingParts();
-        }
+    const int textHeight = document()->documentLayout()->documentSize().toSize().height();
+    if (PartsWaiting() && textHeight < verticalScrollBar()->value() + viewport()->height()) {
+        AddWaitingParts();
     }
 }
 
@@ -417,32 +417,9 @@ double RichEdit::ZoomFactor() const {
     return zoom_;
 }
 
-// The text in view and a little around it takes the zoomed size at once, so that only that
-// much is laid out before the view is painted again; the rest follows from the event loop.
-void RichEdit::ResizeFromView(double scale) {
-    const int end = EndOfViewAfterZoom(scale);
-    if (!unsized_.isNull()) {
-        unsized_.setPosition(std::min(unsized_.position(), end));
-    } else if (end < AddedCount()) {
-        unsized_ = QTextCursor(document());
-        unsized_.setPosition(end);
-        AddInParts({[this] { ResizeRest(); }});
-    }
-    ApplyPointSize(0, end);
-}
-
-void RichEdit::ResizeRest() {
-    if (unsized_.isNull()) {
-        return;
-    }
-    const int from = unsized_.position();
-    unsized_ = QTextCursor();
-    ApplyPointSize(from, AddedCount());
-}
-
-// The start of the paragraph after the text the view can show once zoomed by `scale`
-// against the size before: the highlight, and the text in view now with as much again
-// after it, times the scale when the text shrinks.
+// The start of the word after the text the view can show once zoomed by `scale` against
+// the size before: the highlight, the caret, and the text in view now with twice as much
+// again after it, times the scale when the text shrinks.
 int RichEdit::EndOfViewAfterZoom(double scale) const {
     const int width = viewport()->width() - 1;
     const int height = viewport()->height() - 1;
@@ -450,13 +427,38 @@ int RichEdit::EndOfViewAfterZoom(double scale) const {
                              cursorForPosition(QPoint(width, 0)).position());
     const int bottom = std::max(cursorForPosition(QPoint(0, height)).position(),
                                 cursorForPosition(QPoint(width, height)).position());
-    const int last = std::max(bottom, highlight_.selectionEnd());
+    const int last = std::max({bottom, highlight_.selectionEnd(), textCursor().selectionEnd()});
     const qint64 end = last + qint64((bottom - top) * std::max(scale, 1.0) * 2);
     if (end >= AddedCount()) {
         return AddedCount();
     }
-    const QTextBlock block = document()->findBlock(int(end));
-    return std::min(block.position() + block.length(), AddedCount());
+    QTextCursor word(document());
+    word.setPosition(int(end));
+    word.movePosition(QTextCursor::NextWord);
+    return std::min(word.position(), AddedCount());
+}
+
+// The text from `position` on leaves the document and comes back as the first of the
+// waiting parts, at the size of the time it comes back.
+void RichEdit::PutOffFrom(int position) {
+    if (position >= AddedCount()) {
+        return;
+    }
+    QTextCursor rest(document());
+    rest.setPosition(position);
+    rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment text = rest.selection();
+    rest.removeSelectedText();
+    parts_.insert(parts_.begin() + nextPart_, [this, text] { PutBack(text); });
+    viewport()->update();
+}
+
+void RichEdit::PutBack(const QTextDocumentFragment& text) {
+    const int from = AddedCount();
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(text);
+    ApplyPointSize(from, AddedCount());
 }
 
 void RichEdit::ApplyPointSize(int from, int to) {

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QString>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
@@ -75,7 +76,7 @@ class RichEdit : public QTextEdit {
 
     // Zoom ratio: numerator/denominator; 0/0 switches zoom off; a ratio the control
     // does not accept (numerator 0 with a denominator, a ratio outside 1/64..64) is ignored.
-    // The text beyond the view takes the new size as a waiting part (AddInParts).
+    // The text beyond the view goes back in as a waiting part (AddInParts).
     void SetZoom(int numerator, int denominator);
     double ZoomFactor() const;
 
@@ -110,9 +111,9 @@ class RichEdit : public QTextEdit {
     void AddNextPart();
     int AddedCount() const;  // character positions of the text added so far
     int FindAdded(const QString& what, int start, int length) const;
-    void ResizeFromView(double scale);
-    void ResizeRest();
     int EndOfViewAfterZoom(double scale) const;
+    void PutOffFrom(int position);
+    void PutBack(const QTextDocumentFragment& text);
     void ApplyPointSize(int from, int to);  // the zoomed size, over [from, to)
     void ApplyDirection();
     void ApplyInsets();
@@ -134,5 +135,4 @@ class RichEdit : public QTextEdit {
     std::size_t nextPart_ = 0;
     bool addingPart_ = false;
     QTimer* partTimer_ = nullptr;
-    QTextCursor unsized_;  // where the text still at the size before the last zoom starts
 };
