@@ -357,4 +357,13 @@ TEST(RichEditHighlight, AZoomKeepsTheTextAndTheHighlightExactly) {
         EXPECT_DOUBLE_EQ(cursor.charFormat().fontPointSize(), 11) << p;
         EXPECT_EQ(cursor.charFormat().foreground().color() == Qt::red, p == red) << p;
     }
+
+    // A new direction while the rest is out reaches the rest too.
+    rich.SetZoom(12, 10);
+    ASSERT_TRUE(rich.PartsWaiting());
+    rich.SetDirection(Qt::RightToLeft);
+    EXPECT_EQ(rich.Text(), text);
+    for (QTextBlock block = rich.document()->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().layoutDirection(), Qt::RightToLeft) << block.blockNumber();
+    }
 }

@@ -516,6 +516,7 @@ Qt::LayoutDirection RichEdit::Direction() const {
 }
 
 void RichEdit::ApplyDirection() {
+    AddWaitingParts();
     QTextBlockFormat format;
     format.setLayoutDirection(direction_);
     WholeText().mergeBlockFormat(format);
