@@ -4,30 +4,18 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include "Mp3Check.h"
+#include "RangeRequest.h"
 
 namespace {
 
-int Status(QNetworkReply* reply) {
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
 QString StatusText(QNetworkReply* reply) {
     return QStringLiteral("the server answered %1 %2")
-        .arg(Status(reply))
+        .arg(HttpStatus(reply))
         .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
         .trimmed();
-}
-
-// Where a partial answer starts ("Content-Range: bytes 1000-1999/2000"), or -1.
-qint64 RangeStart(QNetworkReply* reply) {
-    static const QRegularExpression pattern(QStringLiteral("^bytes (\\d+)-"));
-    const QRegularExpressionMatch match =
-        pattern.match(QString::fromLatin1(reply->rawHeader("Content-Range")));
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
 // Answers that another attempt would only repeat.
@@ -70,13 +58,8 @@ void FileTransfer::Attempt() {
     offset_ = QFileInfo(partPath_).size();
     have_ = offset_;
     answered_ = writing_ = receivedThisAttempt_ = false;
-    QNetworkRequest request(file_.url);
-    request.setTransferTimeout(timing_.silenceMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("zirvan-audio"));
-    if (offset_ > 0) {
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(offset_) + '-');
-    }
-    reply_ = network_.get(request);
+    reply_ = network_.get(
+        RangeRequest(file_.url, offset_, timing_.silenceMs, QStringLiteral("zirvan-audio")));
     connect(reply_, &QNetworkReply::readyRead, this, &FileTransfer::OnReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &FileTransfer::OnReplyFinished);
 }
@@ -84,8 +67,8 @@ void FileTransfer::Attempt() {
 // The first bytes of an answer: a whole file starts the part anew, the asked-for range
 // continues it, anything else is not written.
 bool FileTransfer::OpenPart() {
-    const int status = Status(reply_);
-    if (status != 200 && !(status == 206 && RangeStart(reply_) == offset_)) {
+    const int status = HttpStatus(reply_);
+    if (status != 200 && !ContinuesAt(reply_, offset_)) {
         return false;
     }
     if (status == 200) {
@@ -141,7 +124,7 @@ void FileTransfer::OnReplyFinished() {
     if (aborted_ || !problem_.isEmpty()) {
         return;
     }
-    const int status = Status(reply);
+    const int status = HttpStatus(reply);
     if (status != 0) {
         emit Heard();
     }
@@ -169,7 +152,7 @@ QString FileTransfer::Why(QNetworkReply* reply) const {
         case QNetworkReply::TimeoutError:
             return QStringLiteral("nothing received for %1 s").arg(timing_.silenceMs / 1000);
         default:
-            return Status(reply) >= 300 ? StatusText(reply) : reply->errorString();
+            return HttpStatus(reply) >= 300 ? StatusText(reply) : reply->errorString();
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#include "RangeRequest.h"
+
 namespace {
 
 QString Size(qint64 bytes) {
@@ -128,27 +130,19 @@ void Downloader::Request(Transfer* t) {
     }
     t->offset = resume ? t->part.size() : 0;
     t->answered = false;
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(settings_.timeoutMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader, "zirvan-fetch");
-    if (resume) {
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(t->offset) + "-");
-    }
     t->clock.start();
-    t->reply = net_.get(request);
+    t->reply = net_.get(RangeRequest(QUrl(url), t->offset, settings_.timeoutMs, "zirvan-fetch"));
     connect(t->reply, &QNetworkReply::readyRead, this, [this, t] { OnData(t); });
     connect(t->reply, &QNetworkReply::finished, this, [this, t] { OnFinished(t); });
 }
 
 void Downloader::OnData(Transfer* t) {
     budget_.start(settings_.budgetMs);
-    const int status = t->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = HttpStatus(t->reply);
     if (!t->answered) {
         t->answered = true;
-        const QByteArray range = t->reply->rawHeader("Content-Range");
-        const bool resumed =
-            status == 206 && range.startsWith("bytes " + QByteArray::number(t->offset) + "-");
-        if (t->offset > 0 && !resumed) {  // the whole file again, or a range not asked for
+        // The whole file again, or a range not asked for: the partial file is dropped.
+        if (t->offset > 0 && !ContinuesAt(t->reply, t->offset)) {
             t->part.resize(0);
             t->offset = 0;
         }
