@@ -141,7 +141,7 @@ void Paint(QWidget& window) {
 void Settle(TfMain& main) {
     do {
         QCoreApplication::processEvents();
-    } while (main.richTafseer->PartsWaiting());
+    } while (main.richTafseer->PartsWaiting() || main.richTrans->PartsWaiting());
 }
 
 void UseTranslation(TfMain& main, int trans) {

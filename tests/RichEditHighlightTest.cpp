@@ -305,3 +305,65 @@ TEST(RichEditHighlight, TheHighlightIsScrolledWhollyIntoViewOnlyWhenNeeded) {
     EXPECT_GE(shown(20).first, 0);
     EXPECT_LT(shown(20).second, height);
 }
+
+// A zoom lays out the text in view at once and puts the rest back from the event loop: the
+// text, its colours, the highlighted range, the caret and the highlight's place in view are
+// those of a zoom of the whole text, and once the rest is back every character has the
+// zoomed size. The text is one long paragraph, as the translation is, and a few more.
+TEST(RichEditHighlight, AZoomKeepsTheTextAndTheHighlightExactly) {
+    RichEdit rich;
+    rich.resize(300, 150);
+    QStringList ayahs;
+    for (int n = 1; n <= 300; ++n) {
+        ayahs << QStringLiteral("Ayah %1 of a few words, on two lines or so. (%1)").arg(n);
+    }
+    rich.AddLine(ayahs.join(' '));
+    for (int n = 1; n <= 3; ++n) {
+        rich.AddLine(QStringLiteral("A note %1 after the ayahs.").arg(n));
+    }
+    rich.SetAllFormat(QStringLiteral("DejaVu Sans"), 10);
+    const int red = rich.Find(QStringLiteral("note 2"), 0, -1);
+    rich.SetSelection(red, 6);
+    rich.SetSelColor(Qt::red);
+    rich.show();
+    const int ayah = rich.Find(QStringLiteral("Ayah 40 "), 0, -1);
+    rich.SetHighlight(ayah, ayahs[39].size(), Qt::blue);
+    rich.SetSelection(ayah, 0);
+    const QString text = rich.Text();
+    const QString highlighted = rich.HighlightedText();
+
+    rich.SetZoom(11, 10);
+    ASSERT_TRUE(rich.PartsWaiting());
+    EXPECT_LT(rich.document()->characterCount(), text.size() / 2);
+    EXPECT_EQ(rich.HighlightedText(), highlighted);
+    EXPECT_EQ(rich.SelStart(), ayah);
+    QTextCursor cursor(rich.document());
+    cursor.setPosition(ayah);
+    const QRect first = rich.cursorRect(cursor);
+    cursor.setPosition(ayah + ayahs[39].size());
+    const QRect last = rich.cursorRect(cursor);
+    EXPECT_GE(first.top(), 0);
+    EXPECT_LT(last.bottom(), rich.viewport()->height());
+
+    for (int turns = 0; rich.PartsWaiting() && turns < 100; ++turns) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(rich.PartsWaiting());
+    EXPECT_EQ(rich.Text(), text);
+    EXPECT_EQ(rich.HighlightedText(), highlighted);
+    EXPECT_EQ(rich.SelStart(), ayah);
+    for (const int p : {0, ayah, red, rich.CharCount() - 1}) {
+        cursor.setPosition(p + 1);
+        EXPECT_DOUBLE_EQ(cursor.charFormat().fontPointSize(), 11) << p;
+        EXPECT_EQ(cursor.charFormat().foreground().color() == Qt::red, p == red) << p;
+    }
+
+    // A new direction while the rest is out reaches the rest too.
+    rich.SetZoom(12, 10);
+    ASSERT_TRUE(rich.PartsWaiting());
+    rich.SetDirection(Qt::RightToLeft);
+    EXPECT_EQ(rich.Text(), text);
+    for (QTextBlock block = rich.document()->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().layoutDirection(), Qt::RightToLeft) << block.blockNumber();
+    }
+}

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <algorithm>
@@ -397,19 +398,76 @@ void RichEdit::SetZoom(int numerator, int denominator) {
     if (factor == zoom_) {
         return;
     }
+    const int end = EndOfViewAfterZoom(zoom_ / factor);
     zoom_ = factor;
-    ApplyPointSize(basePointSize_ * zoom_);
+    // One edit block, so that only the text left in is laid out, and once.
+    QTextCursor block(document());
+    block.beginEditBlock();
+    PutOffFrom(end);
+    ApplyPointSize(0, AddedCount());
+    block.endEditBlock();
     ShowHighlight();
+    const int textHeight = document()->documentLayout()->documentSize().toSize().height();
+    if (PartsWaiting() && textHeight < verticalScrollBar()->value() + viewport()->height()) {
+        AddWaitingParts();
+    }
 }
 
 double RichEdit::ZoomFactor() const {
     return zoom_;
 }
 
-void RichEdit::ApplyPointSize(double pointSize) {
+// The start of the word after the text the view can show once zoomed by `scale` against
+// the size before: the highlight, the caret, and the text in view now with twice as much
+// again after it, times the scale when the text shrinks.
+int RichEdit::EndOfViewAfterZoom(double scale) const {
+    const int width = viewport()->width() - 1;
+    const int height = viewport()->height() - 1;
+    const int top = std::min(cursorForPosition(QPoint(0, 0)).position(),
+                             cursorForPosition(QPoint(width, 0)).position());
+    const int bottom = std::max(cursorForPosition(QPoint(0, height)).position(),
+                                cursorForPosition(QPoint(width, height)).position());
+    const int last = std::max({bottom, highlight_.selectionEnd(), textCursor().selectionEnd()});
+    const qint64 end = last + qint64((bottom - top) * std::max(scale, 1.0) * 2);
+    if (end >= AddedCount()) {
+        return AddedCount();
+    }
+    QTextCursor word(document());
+    word.setPosition(int(end));
+    word.movePosition(QTextCursor::NextWord);
+    return std::min(word.position(), AddedCount());
+}
+
+// The text from `position` on leaves the document and comes back as the first of the
+// waiting parts, at the size of the time it comes back.
+void RichEdit::PutOffFrom(int position) {
+    if (position >= AddedCount()) {
+        return;
+    }
+    QTextCursor rest(document());
+    rest.setPosition(position);
+    rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment text = rest.selection();
+    rest.removeSelectedText();
+    parts_.insert(parts_.begin() + nextPart_, [this, text] { PutBack(text); });
+    viewport()->update();
+}
+
+void RichEdit::PutBack(const QTextDocumentFragment& text) {
+    const int from = AddedCount();
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(text);
+    ApplyPointSize(from, AddedCount());
+}
+
+void RichEdit::ApplyPointSize(int from, int to) {
     QTextCharFormat format;
-    format.setFontPointSize(pointSize);
-    WholeText().mergeCharFormat(format);
+    format.setFontPointSize(basePointSize_ * zoom_);
+    QTextCursor range(document());
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    range.mergeCharFormat(format);
 }
 
 // ---- formatting rectangle --------------------------------------------------------
@@ -458,6 +516,7 @@ Qt::LayoutDirection RichEdit::Direction() const {
 }
 
 void RichEdit::ApplyDirection() {
+    AddWaitingParts();
     QTextBlockFormat format;
     format.setLayoutDirection(direction_);
     WholeText().mergeBlockFormat(format);

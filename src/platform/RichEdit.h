@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QString>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
@@ -75,6 +76,7 @@ class RichEdit : public QTextEdit {
 
     // Zoom ratio: numerator/denominator; 0/0 switches zoom off; a ratio the control
     // does not accept (numerator 0 with a denominator, a ratio outside 1/64..64) is ignored.
+    // The text beyond the view goes back in as a waiting part (AddInParts).
     void SetZoom(int numerator, int denominator);
     double ZoomFactor() const;
 
@@ -109,7 +111,10 @@ class RichEdit : public QTextEdit {
     void AddNextPart();
     int AddedCount() const;  // character positions of the text added so far
     int FindAdded(const QString& what, int start, int length) const;
-    void ApplyPointSize(double pointSize);
+    int EndOfViewAfterZoom(double scale) const;
+    void PutOffFrom(int position);
+    void PutBack(const QTextDocumentFragment& text);
+    void ApplyPointSize(int from, int to);  // the zoomed size, over [from, to)
     void ApplyDirection();
     void ApplyInsets();
     void EnsureLayout() const;  // of the whole text
