@@ -119,11 +119,11 @@ TEST(AudioOptions, SurahRangesFromOneTo114) {
 }
 
 TEST(AudioOptions, MirrorTakesSchemeAndHostAndKeepsThePath) {
-    const QUrl url(QStringLiteral("https://everyayah.com/data/Husary_128kbps/002255.mp3"));
+    const QUrl url(QStringLiteral("https://origin.invalid/data/Husary_128kbps/002255.mp3"));
     EXPECT_EQ(OnMirror(url, QUrl(QStringLiteral("http://127.0.0.1:8080"))).toString(),
               QStringLiteral("http://127.0.0.1:8080/data/Husary_128kbps/002255.mp3"));
-    EXPECT_EQ(OnMirror(url, QUrl(QStringLiteral("https://mirror.example.org/other/"))).toString(),
-              QStringLiteral("https://mirror.example.org/data/Husary_128kbps/002255.mp3"));
+    EXPECT_EQ(OnMirror(url, QUrl(QStringLiteral("https://mirror.invalid/other/"))).toString(),
+              QStringLiteral("https://mirror.invalid/data/Husary_128kbps/002255.mp3"));
     EXPECT_EQ(OnMirror(url, QUrl()), url);
 }
 

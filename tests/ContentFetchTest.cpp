@@ -265,11 +265,13 @@ TEST(ContentFetchManifest, RefusesFilesItCannotCheckOrThatLeaveTheFolder) {
         const char* file;
         const char* error;
     } cases[] = {
-        {R"({"path": "a.json", "urls": ["http://x/a"]})", "needs a sha256 or a known check"},
-        {R"({"path": "../a.json", "urls": ["http://x/a"], "check": "quran-edition"})",
+        {R"({"path": "a.json", "urls": ["http://127.0.0.1:9/a"]})",
+         "needs a sha256 or a known check"},
+        {R"({"path": "../a.json", "urls": ["http://127.0.0.1:9/a"], "check": "quran-edition"})",
          "inside the sources folder"},
         {R"({"path": "a.json", "urls": [], "check": "quran-edition"})", "needs its URLs"},
-        {R"({"path": "a.json", "urls": ["http://x/a"], "sha256": "12"})", "64 hex digits"},
+        {R"({"path": "a.json", "urls": ["http://127.0.0.1:9/a"], "sha256": "12"})",
+         "64 hex digits"},
     };
     for (const auto& c : cases) {
         const QByteArray manifest =
