@@ -260,11 +260,14 @@ void TfMain::ShowMain() {
         return;
     }
     PlaceOverScreen();
+    const bool firstShow = !isVisible();
     show();
     raise();
     // The frame a window manager gives the window is known once it is on screen.
-    WaitUntilMapped(this);
-    PlaceOverScreen();
+    if (firstShow) {
+        WaitUntilMapped(this);
+        PlaceOverScreen();
+    }
     if (fSplash != nullptr) {
         fSplash->hide();
         fSplash->close();

@@ -45,7 +45,7 @@ struct Commentary {
 // Adds [from, to) of the text as runs of one face and colour each.
 void AddPart(RichEdit* rich, const Commentary& c, int from, int to) {
     std::vector<bool> blue(to - from, false);
-    for (const auto& [start, end] : c.heads.Between(from, to)) {
+    for (const auto& [start, end] : c.heads.Within(from, to)) {
         std::fill(blue.begin() + (start - from), blue.begin() + (end - from), true);
     }
     for (int run = from; run < to;) {

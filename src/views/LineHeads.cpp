@@ -46,6 +46,19 @@ std::vector<std::pair<int, int>> LineHeads::Between(int from, int to) const {
     return heads;
 }
 
+std::vector<std::pair<int, int>> LineHeads::Within(int from, int to) const {
+    std::vector<std::pair<int, int>> heads;
+    const int reach = std::min<int>(to + kLookAhead, text_.size());
+    for (auto [start, end] : Between(from, reach)) {
+        start = std::max(start, from);
+        end = std::min(end, to);
+        if (start < end) {
+            heads.emplace_back(start, end);
+        }
+    }
+    return heads;
+}
+
 // With `shortened`, each paragraph is laid out only a little past its last hit; false when
 // the line of a last hit then ended the shortened paragraph, so that its end is not known.
 bool LineHeads::HeadsOf(int from, int to, bool shortened,

@@ -24,6 +24,10 @@ class LineHeads {
     // hold them, each up to a little past its last hit.
     std::vector<std::pair<int, int>> Between(int from, int to) const;
 
+    // The parts of heads that fall in [from, to): also those of hits past `to` whose display
+    // line begins before it.
+    std::vector<std::pair<int, int>> Within(int from, int to) const;
+
   private:
     bool HeadsOf(int from, int to, bool shortened, std::vector<std::pair<int, int>>* heads) const;
 

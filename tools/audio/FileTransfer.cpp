@@ -174,6 +174,10 @@ void FileTransfer::Complete() {
 }
 
 void FileTransfer::Restart() {
+    if (++restarts_ > timing_.attempts) {
+        Fail(QStringLiteral("the server does not send the part of the file asked for"));
+        return;
+    }
     QFile::remove(partPath_);
     resumed_ = false;
     Attempt();

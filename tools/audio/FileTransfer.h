@@ -64,6 +64,7 @@ class FileTransfer : public QObject {
     qint64 have_ = 0;
     qint64 expected_ = 0;
     int failures_ = 0;
+    int restarts_ = 0;  // whole fetches again, after a range or a resumed file failed
     bool answered_ = false;
     bool writing_ = false;
     bool resumed_ = false;

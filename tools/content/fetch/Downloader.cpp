@@ -148,8 +148,11 @@ void Downloader::OnData(Transfer* t) {
         }
     }
     const QByteArray bytes = t->reply->readAll();
-    if (status == 200 || status == 206) {
-        t->part.write(bytes);
+    // Bytes of a range other than the one the part file ends at are never written.
+    if ((status == 200 || ContinuesAt(t->reply, t->offset)) &&
+        t->part.write(bytes) != bytes.size()) {
+        AddFailure(*t->job, "cannot write " + t->part.fileName() + ": " + t->part.errorString());
+        t->reply->abort();
     }
     received_ += bytes.size();
     if (status_ && lastStatus_.elapsed() >= 500) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxyFactory>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,6 +52,7 @@ Arguments Parse(const QStringList& args) {
         } else if (name == "--timeout") {
             a.settings.timeoutMs = int(value.toDouble(&ok) * 1000);
             ok = ok && a.settings.timeoutMs > 0;
+            a.settings.budgetMs = std::max(a.settings.budgetMs, 2 * a.settings.timeoutMs);
         } else if (name == "--jobs") {
             a.settings.jobs = value.toInt(&ok);
             ok = ok && a.settings.jobs > 0;
