@@ -47,6 +47,10 @@ void TfMain::OpenSide(AudioSide side) {
     audio.folder = FindAudioFolder(side);
     audio.layout = SurahLayout(audio.folder, side, iSurah);
     player->Close();
+    if (audio.folder.isEmpty()) {
+        LeaveOut(side, FolderMissingMessage(side, AudioFolderPlaces(side)));
+        return;
+    }
     if (audio.layout == AudioLayout::None) {
         SayMissingSurah(side);
         return;
